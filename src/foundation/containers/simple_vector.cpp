@@ -1,0 +1,38 @@
+#include "foundation/containers/simple_vector.h"
+
+namespace BTL {
+class AChartSeries;
+}
+
+namespace System {
+class TComponent;
+class TControl;
+class TMenuItem;
+} // namespace System
+
+namespace UTL {
+
+ASimpleVector::ASimpleVector(ECapacity, int capacity, int delta) : ASimpleVector(capacity, 0, delta) {}
+
+ASimpleVector::ASimpleVector(int capacity, int count, int delta)
+    : fDelta(std::max(delta, 1)), fCapacity(std::max(capacity, 0)), fCount(std::max(count, 0))
+{}
+
+void ASimpleVector::pop_back()
+{
+    if (fCount > 0)
+        --fCount;
+}
+
+void ASimpleVector::RangeCheck(unsigned, const char*, int) const {}
+
+// The instances that other modules of the host find ready-made.
+template class BTL_API GSimpleVector<int>;
+template class BTL_API GSimpleVector<__int64>;
+template class BTL_API GSimpleVector<double>;
+template class BTL_API GSimpleVector<BTL::AChartSeries*>;
+template class BTL_API GSimpleVector<TComponent*>;
+template class BTL_API GSimpleVector<TControl*>;
+template class BTL_API GSimpleVector<TMenuItem*>;
+
+} // namespace UTL
