@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# with_wine.sh [--own-display] COMMAND...
+# Runs a command with a private Wine prefix and a virtual display, and removes both afterwards. $WINE is the loader.
+#   --own-display        show windows on your own $DISPLAY instead
+#   QUILLON_WINEPREFIX   names a prefix to keep, which saves the ten seconds that a new one takes
+source "$(dirname "$0")/common.sh"
+
+scratch=$(mktemp -d)
+display_server=
+clean_up() {
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w 2>/dev/null || true
+  [[ -z $display_server ]] || kill "$display_server" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+
+# Not "wine": that prefers the 32-bit loader, which many build machines cannot start.
+export WINE=/usr/lib/wine/wine64 WINEPREFIX=${QUILLON_WINEPREFIX:-$scratch/prefix}
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe=' LANG=C.UTF-8
+unset LC_ALL
+wineserver=/usr/lib/wine/wineserver64
+trap clean_up EXIT
+
+if [[ $1 == --own-display ]]; then
+  shift
+else
+  mkfifo "$scratch/display"
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi 96 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/log" 2>&1 &
+  display_server=$!
+  read -r number <"$scratch/display" || fail "The virtual display did not start: $(cat "$scratch/log")"
+  export DISPLAY=:$number
+fi
+
+# Wine's server, services and desktop stay up until the end, so that each program starts quickly and none of them
+# inherits, and holds open, the output of the command.
+mkdir -p "$WINEPREFIX"
+{ "$wineserver" -p && "$WINE" wineboot; } </dev/null >"$scratch/log" 2>&1 ||
+  fail "Wine could not prepare $WINEPREFIX (is another run using it?): $(cat "$scratch/log")"
+"$WINE" explorer /desktop </dev/null >/dev/null 2>&1 &
+
+"$@"
