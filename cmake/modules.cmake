@@ -1,9 +1,16 @@
 # An installation as it would stand on a Windows machine.
 set(QUILLON_STAGE ${PROJECT_BINARY_DIR}/stage)
 
-set(QUILLON_PRECOMPILED_HEADERS
-  <algorithm> <array> <functional> <map> <memory> <optional> <set> <span> <string> <string_view> <unordered_map>
-  <vector> <platform/rtl/win32.h>)
+# quillon_precompile(name header...): one precompiled header for all targets that follow in this folder and below.
+function(quillon_precompile name)
+  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE project_options)
+  target_precompile_headers(${name} PRIVATE <algorithm> <array> <functional> <map> <memory> <optional> <set> <span>
+    <string> <string_view> <unordered_map> <vector> <platform/rtl/win32.h> ${ARGN})
+  set(QUILLON_PRECOMPILED ${name} PARENT_SCOPE)
+endfunction()
+quillon_precompile(product_headers)
 
 # quillon_sources(target folder... [EXCEPT file...]): builds the target from all sources below the folders.
 function(quillon_sources target)
@@ -21,7 +28,7 @@ function(quillon_sources target)
   endif()
   target_sources(${target} PRIVATE ${sources})
   target_link_libraries(${target} PRIVATE project_options)
-  target_precompile_headers(${target} PRIVATE ${QUILLON_PRECOMPILED_HEADERS})
+  target_precompile_headers(${target} REUSE_FROM ${QUILLON_PRECOMPILED})
 endfunction()
 
 # quillon_stage(target folder): puts the program or DLL into that folder of the installation.
