@@ -26,6 +26,7 @@ class BasicString;
 using UnicodeString = BasicString<wchar_t, kUtf16CodePage>;
 using AnsiString = BasicString<char, kAnsiCodePage>;
 using UTF8String = BasicString<char, kUtf8CodePage>;
+using RawByteString = AnsiString; ///< Bytes in no particular encoding.
 using String = UnicodeString;
 
 /// Decodes 8-bit text; bytes that the code page does not know become a replacement character.
