@@ -157,7 +157,7 @@ int DayOfWeek(TDateTime value)
 TDateTime IncMonth(TDateTime value, int months)
 {
     Word year, month, day;
-    DecodeDate(value, year, month, day);
+    DecodeDate(ValidStampOf(value).day, year, month, day);
     const std::int64_t target = std::int64_t{year} * 12 + (month - 1) + months;
     const int targetYear = static_cast<int>(target / 12);
     const int targetMonth = static_cast<int>(std::abs(target % 12)) + 1;

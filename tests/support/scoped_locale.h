@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/rtl/format_settings.h"
+#include "platform/rtl/scope_exit.h"
+
+/// Makes the process-wide format settings those of a locale until the scope is left.
+class ScopedLocale {
+public:
+    static constexpr unsigned kGerman = 0x0407;
+    static constexpr unsigned kAmerican = 0x0409;
+
+    explicit ScopedLocale(unsigned localeId) : fSettings(FormatSettings, TFormatSettings::Create(localeId)) {}
+
+private:
+    ScopedValue<TFormatSettings> fSettings;
+};
