@@ -5,6 +5,8 @@
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/variant.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 namespace System {
@@ -33,3 +35,10 @@ inline void PrintTo(const Variant& value, std::ostream* stream)
 }
 
 } // namespace System
+
+/// A literal that is compared with a string is shown as its text, not as its address.
+template <>
+class testing::internal::FormatForComparison<const wchar_t*, UnicodeString> {
+public:
+    static std::string Format(const wchar_t* text) { return PrintToString(UnicodeString(text)); }
+};

@@ -9,7 +9,12 @@ public:
     static constexpr unsigned kGerman = 0x0407;
     static constexpr unsigned kAmerican = 0x0409;
 
-    explicit ScopedLocale(unsigned localeId) : fSettings(FormatSettings, TFormatSettings::Create(localeId)) {}
+    explicit ScopedLocale(unsigned localeId) : fSettings(FormatSettings, TFormatSettings::Create(localeId))
+    {
+        // Wine's locale data leave out the leading zeros that Windows writes.
+        if (localeId == kGerman)
+            FormatSettings.ShortDateFormat = L"dd.MM.yyyy";
+    }
 
 private:
     ScopedValue<TFormatSettings> fSettings;

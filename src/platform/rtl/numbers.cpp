@@ -3,7 +3,9 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/text_utils.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 namespace System {
@@ -78,6 +80,22 @@ Integer ParseIntegerOrRaise(std::wstring_view text)
     return value;
 }
 
+bool ReadWhole(const std::string& text, double& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+/// Not with from_chars, which gives no more than a double's precision on this platform.
+bool ReadWhole(const std::string& text, long double& value)
+{
+    char* stop = nullptr;
+    errno = 0;
+    value = std::strtold(text.c_str(), &stop);
+    return errno == 0 && !text.empty() && *stop == 0;
+}
+
 template <typename Float>
 bool ParseFloat(std::wstring_view text, Float& value, wchar_t decimalSeparator)
 {
@@ -86,7 +104,7 @@ bool ParseFloat(std::wstring_view text, Float& value, wchar_t decimalSeparator)
         return false;
     text = text.substr(first, text.find_last_not_of(L' ') + 1 - first);
     const bool negative = SkipSign(text);
-    if (text.starts_with(L'-'))
+    if (text.starts_with(L'-') || text.starts_with(L'+'))
         return false;
 
     std::string ascii;
@@ -100,9 +118,7 @@ bool ParseFloat(std::wstring_view text, Float& value, wchar_t decimalSeparator)
     }
 
     Float magnitude = 0;
-    const char* end = ascii.data() + ascii.size();
-    const auto [stop, error] = std::from_chars(ascii.data(), end, magnitude);
-    if (error != std::errc() || stop != end)
+    if (!ReadWhole(ascii, magnitude))
         return false;
     value = negative ? -magnitude : magnitude;
     return true;

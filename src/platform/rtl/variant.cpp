@@ -41,7 +41,7 @@ Variant NumberOfText(const Variant& value, const wchar_t* target)
 {
     const UnicodeString text = VarToStr(value).Trim();
     if (std::int64_t integer = 0; TryStrToInt64(text, integer))
-        return integer;
+        return std::in_range<int>(integer) ? Variant(static_cast<int>(integer)) : integer;
     if (double number = 0; TryStrToFloat(text, number))
         return number;
     if (SameText(text, L"True") || SameText(text, L"False"))

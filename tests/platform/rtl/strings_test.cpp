@@ -29,7 +29,7 @@ TEST(Strings, EveryChangeLeavesCopiesAlone)
         {[](UnicodeString& s) { s.Insert(L"x", 3).Insert(L"<", -1).Insert(L">", 99); }, L"<abxcd>"},
         {[](UnicodeString& s) { s.Insert(s, 2); }, L"aabcdbcd"},
         {[](UnicodeString& s) { s = s.view().substr(1); }, L"bcd"},
-        {[](UnicodeString& s) { (s += s) += s.view().substr(1); }, L"abcdabcdbcdabcd"},
+        {[](UnicodeString& s) { s.Append(s).Append(s.view().substr(1)); }, L"abcdabcdbcdabcd"},
     };
     const UnicodeString original = L"abcd";
     for (const auto& [change, expected] : cases) {
