@@ -61,7 +61,7 @@ bool TEncoding::IsStandardEncoding(const TEncoding* encoding)
     return encoding == &gDefault || encoding == &gUtf8 || encoding == &gUtf16 || encoding == &gUtf16BigEndian;
 }
 
-int TEncoding::GetBufferEncoding(std::span<const Byte> bytes, TEncoding*& encoding)
+int TEncoding::GetBufferEncoding(std::span<const Byte> bytes, const TEncoding*& encoding)
 {
     if (encoding)
         return PreambleLength(bytes, *encoding);

@@ -22,7 +22,7 @@ public:
 
     /// Returns the length of the byte-order mark that `bytes` start with. A null `encoding` is set to the one that the
     /// mark names, or to Default() without a mark; for any other only its own mark counts.
-    static int GetBufferEncoding(std::span<const Byte> bytes, TEncoding*& encoding);
+    static int GetBufferEncoding(std::span<const Byte> bytes, const TEncoding*& encoding);
 
     unsigned GetCodePage() const { return fCodePage; }
 

@@ -6,6 +6,12 @@
 
 namespace System {
 
+using IniValueHandler =
+    std::function<void(const UnicodeString& section, const UnicodeString& key, const UnicodeString& value)>;
+
+/// Hands over every key=value line, trimmed, with its section. Comments and other lines are passed over.
+FRAMEWORK_API void ParseIniLines(const TStrings& lines, const IniValueHandler& handler);
+
 /// Values by section and key, both matched without regard to case. A missing value gives the caller's default.
 /// The functions that fill a list clear it first.
 class FRAMEWORK_API TCustomIniFile : public TObject {
@@ -59,7 +65,8 @@ private:
     void Write(const UnicodeString& section, const wchar_t* key, const wchar_t* value);
 };
 
-/// Reads the whole file at once (a missing one is empty) and writes it only on UpdateFile, without its comments.
+/// Reads the whole file at once (a missing one is empty) and writes it only on UpdateFile, without comments and
+/// empty sections.
 class FRAMEWORK_API TMemIniFile : public TCustomIniFile {
 public:
     /// Without an encoding, the file's byte-order mark decides, and else the system code page.
@@ -83,8 +90,6 @@ private:
         UnicodeString name;
         std::vector<Entry> entries;
     };
-
-    void Parse(const TStrings& lines);
 
     std::vector<Section> fSections;
     const TEncoding* fEncoding;

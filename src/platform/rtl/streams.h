@@ -39,18 +39,12 @@ public:
     std::vector<unsigned char> ReadToEnd();
 
     template <typename T>
-        requires std::is_arithmetic_v<T>
-    void ReadData(T& value)
-    {
-        ReadBuffer(&value, sizeof value);
-    }
+    requires std::is_arithmetic_v<T>
+    void ReadData(T& value) { ReadBuffer(&value, sizeof value); }
 
     template <typename T>
-        requires std::is_arithmetic_v<T>
-    void WriteData(T value)
-    {
-        WriteBuffer(&value, sizeof value);
-    }
+    requires std::is_arithmetic_v<T>
+    void WriteData(T value) { WriteBuffer(&value, sizeof value); }
 
     /// Copies `count` bytes from the source's position; with a count of 0 or less, the whole source from its start.
     int64_t CopyFrom(TStream* source, int64_t count = 0, int bufferSize = 0x100000);

@@ -1,0 +1,41 @@
+"""Fails when the code uses a text key that a language lacks, or when the languages' keys or formats differ."""
+
+import re
+import sys
+from pathlib import Path
+
+KEY_IN_CODE = re.compile(r'"((?:IDS|kIDS|kXS)_\w*[A-Za-z0-9])"')
+CONVERSION = re.compile(r"%[-+#0-9.lhI]*[a-zA-Z%]")
+
+
+def read_texts(path, problems):
+    texts, section = {}, ""
+    for line in map(str.strip, path.read_text(encoding="utf-8").splitlines()):
+        if line.startswith("["):
+            section = line
+        elif line and not line.startswith(";"):
+            key, _, text = line.partition("=")
+            if (section, key) in texts or not text:
+                problems.append(f"{path.name}: {section} {key} is empty or stands twice")
+            texts[section, key] = text
+    return texts
+
+
+def main(root):
+    problems, known = [], set()
+    for german_file in root.glob("data/texts/*/*_de.ids"):
+        german = read_texts(german_file, problems)
+        english = read_texts(german_file.with_name(german_file.name.replace("_de.", "_en.")), problems)
+        problems += [f"{section} {key} is in one language only" for section, key in german.keys() ^ english.keys()]
+        for section, key in german.keys() & english.keys():
+            known.add(key)
+            if CONVERSION.findall(german[section, key]) != CONVERSION.findall(english[section, key]):
+                problems.append(f"{section} {key} takes different arguments in the two languages")
+
+    for source in [*root.glob("src/**/*.*"), *root.glob("devhost/**/*.*")]:
+        used = set(KEY_IN_CODE.findall(source.read_text(encoding="utf-8", errors="replace")))
+        problems += [f"{source.relative_to(root)}: {key} has no text" for key in used - known]
+    return "\n".join(sorted(problems)) or None
+
+
+sys.exit(main(Path(sys.argv[1])))
