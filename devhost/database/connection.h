@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/rtl/exceptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace DevHost {
+
+DECLARE_EXCEPTION(DatabaseError, Exception);
+
+/// What SQLite stores: null, an integer, a real number or UTF-8 text.
+using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+using Row = std::vector<Value>;
+
+/// An SQLite file. Each statement is prepared once and kept. Failures raise DatabaseError.
+///
+/// Parameter ?N takes the N-th of the given values; values that a statement does not name are ignored.
+class Connection {
+public:
+    /// Creates the file when it is missing.
+    explicit Connection(const UnicodeString& path);
+
+    /// Runs any number of statements, without keeping them.
+    void ExecuteScript(const std::string& script);
+
+    void Execute(const std::string& sql, const Row& parameters = {});
+    std::vector<Row> Select(const std::string& sql, const Row& parameters = {});
+    /// The first value of the first row; null without a row.
+    Value SelectValue(const std::string& sql, const Row& parameters = {});
+    std::vector<UnicodeString> GetColumnNames(const std::string& sql);
+
+    std::int64_t GetLastInsertId() const;
+    bool InTransaction() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* Prepared(const std::string& sql);
+    void Bind(sqlite3_stmt* statement, const Row& parameters);
+    bool Step(sqlite3_stmt* statement);
+    void Check(int result);
+
+    std::unique_ptr<sqlite3, Closer> fDatabase;
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> fStatements;
+};
+
+} // namespace DevHost

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "devhost/database/connection.h"
+#include "platform/data/data_set.h"
+
+namespace DevHost {
+
+/// The rows of a statement as they were when it was opened.
+class Query : public TDataSet {
+public:
+    Query(Connection& database, std::string sql) : fDatabase(database), fSql(std::move(sql)) {}
+
+protected:
+    void Load() override;
+
+private:
+    Connection& fDatabase;
+    std::string fSql;
+};
+
+} // namespace DevHost

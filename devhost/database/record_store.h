@@ -1,0 +1,87 @@
+#pragma once
+
+#include "devhost/database/schema.h"
+
+#include <bitset>
+#include <map>
+
+namespace DevHost {
+
+/// One row, in memory.
+class Record {
+public:
+    /// A record that was added to one of this record's containers, and is to be saved with it.
+    struct Part {
+        const Reference* Container;
+        std::shared_ptr<Record> Item;
+    };
+
+    /// No values make a new, empty record.
+    explicit Record(const RecordClass& recordClass, Row values = {});
+
+    const RecordClass& GetClass() const { return *fClass; }
+    /// 0 until the record is saved.
+    std::int64_t GetId() const;
+
+    const Value& Get(int field) const;
+    /// Raises for the id, which only the database gives.
+    void Set(int field, Value value);
+
+    const std::vector<Part>& GetParts() const { return fParts; }
+    void AddPart(const Reference& container, std::shared_ptr<Record> item);
+
+    /// The handle of the record object that stands for this record; 0 while there is none.
+    std::uint32_t Object = 0;
+
+private:
+    friend class RecordStore;
+
+    const RecordClass* fClass;
+    Row fValues;
+    std::bitset<RecordClass::kMaxFields> fChanged;
+    std::vector<Part> fParts;
+};
+
+/// Fields, and the values that they must hold.
+struct Condition {
+    std::span<const int> Fields;
+    Row Values;
+};
+
+/// Reads and writes records. While a record is alive, every way to its row leads to that same record.
+class RecordStore {
+public:
+    explicit RecordStore(Connection& database) : fDatabase(database) {}
+
+    /// Null when there is no such row.
+    std::shared_ptr<Record> Load(const RecordClass& recordClass, std::int64_t id);
+    /// The oldest record that meets the condition, or null.
+    std::shared_ptr<Record> Find(const RecordClass& recordClass, const Condition& condition);
+    /// Sorted by the `order` fields, then by id.
+    std::vector<std::int64_t> FindIds(const RecordClass& recordClass, const Condition& condition,
+                                      std::span<const int> order = {});
+
+    /// Writes all or nothing. After a DatabaseError the record and its parts are still unsaved.
+    void Save(const std::shared_ptr<Record>& record, bool withParts);
+
+    /// From now on every row is read afresh.
+    void ClearCache() { fCache.clear(); }
+    /// Frees what the cache still holds of records that are gone.
+    void TrimCache();
+
+private:
+    struct Written {
+        std::shared_ptr<Record> Item;
+        bool Inserted;
+    };
+
+    void Write(const std::shared_ptr<Record>& record, bool withParts, std::vector<Written>& written);
+    void WriteAtomically(const std::shared_ptr<Record>& record, std::vector<Written>& written);
+    void Update(const Record& record);
+    std::weak_ptr<Record>& CacheEntry(const RecordClass& recordClass, std::int64_t id);
+
+    Connection& fDatabase;
+    std::map<int, std::unordered_map<std::int64_t, std::weak_ptr<Record>>> fCache;
+};
+
+} // namespace DevHost
