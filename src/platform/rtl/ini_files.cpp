@@ -9,6 +9,10 @@
 #include "platform/rtl/text_utils.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
 namespace System {
 
@@ -34,6 +38,24 @@ void SplitNames(const UnicodeString& names, TStrings* list)
     list->Clear();
     for (const wchar_t* name = names.c_str(); name < names.end(); name += wcslen(name) + 1)
         list->Add(name);
+}
+
+/// A file's size and time of writing; zeros for a missing file.
+using FileStamp = std::pair<uint64_t, uint64_t>;
+
+/// Nothing for a file written a moment ago: the clock is coarse, so another write could still get the same time.
+std::optional<FileStamp> SettledStampOf(const UnicodeString& fileName)
+{
+    constexpr int64_t kMoment = 50 * 10'000; // 50 ms
+    WIN32_FILE_ATTRIBUTE_DATA file;
+    if (!GetFileAttributesExW(fileName.c_str(), GetFileExInfoStandard, &file))
+        return FileStamp();
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const auto written = std::bit_cast<int64_t>(file.ftLastWriteTime);
+    if (std::abs(std::bit_cast<int64_t>(now) - written) < kMoment)
+        return std::nullopt;
+    return FileStamp(uint64_t{file.nFileSizeHigh} << 32 | file.nFileSizeLow, written);
 }
 
 auto Named(const UnicodeString& name)
@@ -156,6 +178,42 @@ void TIniFile::Write(const UnicodeString& section, const wchar_t* key, const wch
         const DWORD code = GetLastError();
         throw EIniFileException(FormatText(L"Cannot write to \"%s\". %s", GetFileName(), SysErrorMessage(code)));
     }
+}
+
+struct TCachedIniFile::Memory {
+    static Memory& Of(const UnicodeString& fileName)
+    {
+        static std::map<UnicodeString, Memory> files;
+        return files[fileName];
+    }
+
+    std::optional<FileStamp> stamp;
+    std::unordered_map<UnicodeString, std::unordered_map<UnicodeString, UnicodeString>> values;
+};
+
+TCachedIniFile::TCachedIniFile(const UnicodeString& fileName) : TIniFile(fileName), fMemory(Memory::Of(fileName))
+{
+    const auto stamp = SettledStampOf(fileName);
+    if (!stamp || stamp != fMemory.stamp)
+        fMemory = {stamp, {}};
+}
+
+UnicodeString TCachedIniFile::ReadString(const UnicodeString& section, const UnicodeString& key,
+                                         const UnicodeString& fallback) const
+{
+    // No value holds a line break, so one can stand for a missing key.
+    static const UnicodeString kMissing = L"<\n>";
+    auto& values = fMemory.values[section];
+    auto value = values.find(key);
+    if (value == values.end())
+        value = values.emplace(key, TIniFile::ReadString(section, key, kMissing)).first;
+    return value->second == kMissing ? fallback : value->second;
+}
+
+void TCachedIniFile::Write(const UnicodeString& section, const wchar_t* key, const wchar_t* value)
+{
+    fMemory = {};
+    TIniFile::Write(section, key, value);
 }
 
 TMemIniFile::TMemIniFile(const UnicodeString& fileName, const TEncoding* encoding)

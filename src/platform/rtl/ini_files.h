@@ -61,8 +61,27 @@ public:
     void DeleteKey(const UnicodeString& section, const UnicodeString& key) override;
     void UpdateFile() override;
 
+protected:
+    /// Without a value it deletes the key, and without a key the section.
+    virtual void Write(const UnicodeString& section, const wchar_t* key, const wchar_t* value);
+};
+
+/// A TIniFile for settings that are read again and again: each profile call opens the file, which is slow. The values
+/// read are remembered for the process, and an object uses them while the file's size and time are those that they were
+/// read at. It compares these once, when it is made, so make one for each use.
+class FRAMEWORK_API TCachedIniFile : public TIniFile {
+public:
+    explicit TCachedIniFile(const UnicodeString& fileName);
+
+    UnicodeString ReadString(const UnicodeString& section, const UnicodeString& key,
+                             const UnicodeString& fallback) const override;
+
+protected:
+    void Write(const UnicodeString& section, const wchar_t* key, const wchar_t* value) override;
+
 private:
-    void Write(const UnicodeString& section, const wchar_t* key, const wchar_t* value);
+    struct Memory;
+    Memory& fMemory;
 };
 
 /// Reads the whole file at once (a missing one is empty) and writes it only on UpdateFile, without comments and

@@ -78,6 +78,22 @@ TEST(IniFiles, BothKindsReadWhatTheOtherWrote)
     EXPECT_THROW(TIniFile(folder / L"no\\a.ini").WriteInteger(L"s", L"k", 1), EIniFileException);
 }
 
+TEST(IniFiles, ACachedFileSeesEveryChange)
+{
+    const TempFolder folder;
+    const auto read = [&] { return TCachedIniFile(folder / L"a.ini").ReadInteger(L"s", L"k", -1); };
+    EXPECT_EQ(read(), -1);
+    for (const int pause : {0, 0, 100, 100, 0}) {
+        const int value = read() == 1 ? 2 : 1;
+        TIniFile(folder / L"a.ini").WriteInteger(L"s", L"k", value);
+        Sleep(pause);
+        EXPECT_EQ(read(), value);
+    }
+    TCachedIniFile file(folder / L"a.ini");
+    file.DeleteKey(L"s", L"k");
+    EXPECT_EQ(file.ReadString(L"s", L"k", L"gone"), L"gone");
+}
+
 TEST(Registry, ReadsTextsAsTheyAreStored)
 {
     const wchar_t* key = L"Software\\QuillonRegistryTest";
