@@ -20,6 +20,7 @@ public:
     CString(const AnsiString& text);
 
     CString& operator=(const AnsiString& text);
+    CString& operator=(const char* text) { return *this = AnsiString(text); }
     CString& operator+=(const AnsiString& text);
     CString operator+(const AnsiString& text) const;
     bool operator==(const AnsiString& text) const;

@@ -20,3 +20,6 @@ template <typename Text>
 using TextArg = const std::type_identity_t<Text>&;
 
 } // namespace BTL
+
+/// Instantiates what the macro `List(Text)` lists for both string types.
+#define BTL_INSTANTIATE_TWINS(List) List(UnicodeString) List(AnsiString)

@@ -77,8 +77,9 @@ protected:
 private:
     template <typename Operation>
     auto Guarded(Operation operation);
+    /// Says whether a byte that does not belong was consumed, too.
     template <typename Predicate>
-    void ReadRun(AnsiString& text, Predicate belongs);
+    bool ReadRun(AnsiString& text, Predicate belongs);
     template <typename Number, typename Converter>
     Number ReadNumber(Converter convert);
     bool AtEnd();
