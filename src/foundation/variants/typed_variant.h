@@ -152,7 +152,8 @@ public:
     Variant ToVariant() const;
 
     int GetCount() const;
-    /// Both raise EVariantError for a bad index.
+    /// These three raise EVariantError for a bad index.
+    std::size_t CheckedIndex(int index) const;
     CVariant getItem(int index) const;
     void setItem(int index, CVariant item);
 

@@ -78,7 +78,13 @@ Variant Operand(const Variant& value, const Variant& other)
 
 bool IsInteger(const Variant& value)
 {
-    return StorageOf(value.Type()) == Storage::Integer;
+    return StorageOf(value.Type()) == Storage::Integer && VarDecimalScale(value) == 0;
+}
+
+UnicodeString DecimalToStr(std::int64_t digits, int scale)
+{
+    UnicodeString text = FormatText(L"%.*lld", scale + 1, digits);
+    return scale == 0 ? text : text.Insert(FormatSettings.DecimalSeparator, text.Length() - scale + 1);
 }
 
 /// Holds every 64-bit integer and every double exactly.
@@ -145,6 +151,16 @@ struct VariantAccess {
         return value;
     }
 
+    static Variant FromDecimal(std::int64_t digits, std::uint8_t scale)
+    {
+        Variant value = Retyped(digits, varDecimal);
+        for (value.fScale = scale; value.fScale > 0 && value.fInteger % 10 == 0; --value.fScale)
+            value.fInteger /= 10;
+        return value;
+    }
+
+    static int ScaleOf(const Variant& value) { return value.fScale; }
+
     static Variant FromArray(Array array, TVarType elementType)
     {
         Variant value;
@@ -168,7 +184,7 @@ struct VariantAccess {
     }
 };
 
-Variant::Variant(const Variant& other) : fType(other.fType)
+Variant::Variant(const Variant& other) : fType(other.fType), fScale(other.fScale)
 {
     switch (StorageOf(fType)) {
     case Storage::Wide: std::construct_at(&fWide, other.fWide); break;
@@ -205,6 +221,7 @@ Variant& Variant::operator=(Variant&& other) noexcept
 void Variant::TakeFrom(Variant& other) noexcept
 {
     fType = other.fType;
+    fScale = other.fScale;
     switch (StorageOf(fType)) {
     case Storage::Wide: std::construct_at(&fWide, std::move(other.fWide)); break;
     case Storage::Ansi: std::construct_at(&fAnsi, std::move(other.fAnsi)); break;
@@ -224,6 +241,7 @@ void Variant::Clear() noexcept
     default: break;
     }
     fType = varEmpty;
+    fScale = 0;
     fInteger = 0;
 }
 
@@ -258,6 +276,8 @@ Variant::operator double() const
 {
     switch (StorageOf(fType)) {
     case Storage::Integer:
+        if (fScale > 0)
+            return static_cast<double>(fInteger / std::pow(10.0L, fScale));
         return fType == varUInt64 ? static_cast<double>(static_cast<std::uint64_t>(fInteger))
                                   : static_cast<double>(fInteger);
     case Storage::Float: return fFloat;
@@ -305,6 +325,7 @@ Variant::operator UnicodeString() const
     case varSingle: return FloatToStrF(fFloat, ffGeneral, kSinglePrecision, 0);
     case varDouble: return FloatToStr(fFloat);
     case varCurrency: return CurrToStr(Currency::FromScaled(fInteger));
+    case varDecimal: return DecimalToStr(fInteger, fScale);
     case varDate: return DateOrTimeToStr(fFloat);
     case varUInt64: return IntToStr(static_cast<std::uint64_t>(fInteger));
     default:
@@ -378,6 +399,16 @@ Variant VarAsType(const Variant& value, TVarType type)
     case varUString: return VariantAccess::Retyped(VarToStr(value), type);
     default: throw EVariantError(FormatText(L"Invalid variant type %d", type));
     }
+}
+
+Variant VarFromDecimal(std::int64_t digits, std::uint8_t scale)
+{
+    return VariantAccess::FromDecimal(digits, scale);
+}
+
+int VarDecimalScale(const Variant& value)
+{
+    return VariantAccess::ScaleOf(value);
 }
 
 Variant VarArrayCreate(std::initializer_list<int> bounds, TVarType elementType)

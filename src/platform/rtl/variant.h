@@ -25,7 +25,7 @@ inline constexpr TVarType varDate = 7;
 inline constexpr TVarType varOleStr = 8;
 inline constexpr TVarType varBoolean = 11;
 inline constexpr TVarType varVariant = 12; ///< Only as the element type of an array.
-inline constexpr TVarType varDecimal = 14; ///< Holds a 64-bit integer.
+inline constexpr TVarType varDecimal = 14; ///< A 64-bit integer and the number of its decimals.
 inline constexpr TVarType varShortInt = 16;
 inline constexpr TVarType varByte = 17;
 inline constexpr TVarType varWord = 18;
@@ -121,6 +121,7 @@ private:
     void TakeFrom(Variant& other) noexcept;
 
     TVarType fType = varEmpty;
+    std::uint8_t fScale = 0; ///< The decimals of a varDecimal.
     union {
         alignas(8) std::int64_t fInteger;
         double fFloat;
@@ -171,6 +172,11 @@ inline Variant VarFromDateTime(TDateTime value)
 {
     return value;
 }
+
+/// The varDecimal with the value `digits` / 10 ^ `scale`.
+FRAMEWORK_API Variant VarFromDecimal(std::int64_t digits, std::uint8_t scale);
+/// The decimals of a varDecimal without trailing zeros, so 0 for a whole number; 0 for any other type.
+FRAMEWORK_API int VarDecimalScale(const Variant& value);
 
 // The array functions raise EVariantError for a value that is no array and for a dimension or index outside it.
 

@@ -69,6 +69,7 @@ public:
     void DoWrite(const char* buffer, __int64 count);
 
 protected:
+    char DoPeekChar();
     TStream* GetStream() const { return fStream; }
     void setstate(std::ios_base::iostate flags) { fState |= flags; }
 
@@ -82,6 +83,8 @@ private:
     bool ReadRun(AnsiString& text, Predicate belongs);
     template <typename Number, typename Converter>
     Number ReadNumber(Converter convert);
+    /// What DoGet and DoGetLine share. Says whether the delimiter was met.
+    bool ReadText(char* buffer, __int64 size, char delimiter, bool consumeDelimiter);
     bool AtEnd();
     void Unget();
 

@@ -98,7 +98,7 @@ public:
     CStringStream();
     explicit CStringStream(const AnsiString& text);
     CStringStream(const UnicodeString& text, const TEncoding* encoding, bool ownsEncoding);
-    /// Holds the other's text, in the default encoding.
+    /// Holds the other's text, in the same encoding.
     CStringStream(const CStringStream& other);
 };
 
