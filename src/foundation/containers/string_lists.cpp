@@ -331,10 +331,7 @@ void TStringIdPairList::setId(int index, __int64 id)
 void AddStringIdPair(TStringList* list, const UnicodeString& text, __int64 id)
 {
     list->SetOwnsObjects(true);
-    auto object = id == 0 ? nullptr : std::make_unique<Private::TId>(id);
-    // A sorted list may refuse the line, and then does not take the object.
-    if (list->GetObject(list->AddObject(text, object.get())) == object.get())
-        object.release();
+    list->AddObject(text, id == 0 ? nullptr : new Private::TId(id));
 }
 
 void SetIdAt(TStringList* list, int index, __int64 id)

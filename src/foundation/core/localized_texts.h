@@ -1,7 +1,14 @@
 #pragma once
 
-#include "platform/forms/dialogs.h"
+#include "platform/rtl/set.h"
 #include "platform/rtl/strings.h"
+
+// Defined in platform/forms/dialogs.h, which those who only look up texts can do without.
+namespace System {
+enum TMsgDlgType : unsigned char;
+enum TMsgDlgBtn : unsigned char;
+using TMsgDlgButtons = Set<TMsgDlgBtn>;
+} // namespace System
 
 /// Texts and message boxes by key. Without a text service, each operation gives or shows a diagnostic text instead.
 ///

@@ -122,9 +122,9 @@ AnsiString UTF8ToBinaryData(const UTF8String& text)
     return StringToBinaryDataW(text);
 }
 
-#define INSTANTIATE(Text) \
-    template int HexToBinaryData(const Text&, void*, int); \
-    template AnsiString HexToBinaryData(const Text&); \
+#define INSTANTIATE(Text)                                                                                              \
+    template int HexToBinaryData(const Text&, void*, int);                                                             \
+    template AnsiString HexToBinaryData(const Text&);                                                                  \
     template AnsiString StringToBinaryData(const Text&);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

@@ -83,10 +83,10 @@ bool CutCommand(UnicodeString& text, UnicodeString& parameter, const UnicodeStri
     return found.pos > 0;
 }
 
-#define INSTANTIATE(Text) \
-    template int GetCommandPosition(const Text&, const Text&); \
-    template Text GetCommandParameter(const Text&, const Text&, CharOf<Text>, CharOf<Text>, CharOf<Text>); \
-    template Text CutCommandParameter(Text&, const Text&, CharOf<Text>, CharOf<Text>, CharOf<Text>); \
+#define INSTANTIATE(Text)                                                                                              \
+    template int GetCommandPosition(const Text&, const Text&);                                                         \
+    template Text GetCommandParameter(const Text&, const Text&, CharOf<Text>, CharOf<Text>, CharOf<Text>);             \
+    template Text CutCommandParameter(Text&, const Text&, CharOf<Text>, CharOf<Text>, CharOf<Text>);                   \
     template bool CutCommand(Text&, const Text&);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

@@ -118,13 +118,13 @@ AnsiString LoadSPrintfA(int id, ...)
     return text;
 }
 
-#define INSTANTIATE(Text) \
-    template void TrimEnd(Text&); \
-    template void ReduceLength(Text&, int); \
-    template Text& AddString(Text&, const Text&, const Text&); \
-    template Text ConcatenateStrings(const Text&, const Text&, int, const Text&); \
-    template Text FillString(const Text&, int, CharOf<Text>); \
-    template Text FillStringLeft(const Text&, int, CharOf<Text>); \
+#define INSTANTIATE(Text)                                                                                              \
+    template void TrimEnd(Text&);                                                                                      \
+    template void ReduceLength(Text&, int);                                                                            \
+    template Text& AddString(Text&, const Text&, const Text&);                                                         \
+    template Text ConcatenateStrings(const Text&, const Text&, int, const Text&);                                      \
+    template Text FillString(const Text&, int, CharOf<Text>);                                                          \
+    template Text FillStringLeft(const Text&, int, CharOf<Text>);                                                      \
     template Text InsertNumber(const Text&, const Text&, int);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

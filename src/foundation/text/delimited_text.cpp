@@ -138,8 +138,8 @@ bool VersionStrToVersionNos(const UnicodeString& text, unsigned int& major, unsi
     return VersionStrToVersionNos(text, major, minor, release, build);
 }
 
-#define INSTANTIATE(Text) \
-    template void SetDelimitedTextEx(TStrings*, const Text&, CharOf<Text>, CharOf<Text>); \
+#define INSTANTIATE(Text)                                                                                              \
+    template void SetDelimitedTextEx(TStrings*, const Text&, CharOf<Text>, CharOf<Text>);                              \
     template Text LinesToCommaText(const Text&);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

@@ -215,18 +215,18 @@ Text ApplyMacro(const Text& text, TextArg<Text> macroHead, TextArg<Text> body)
     return macroHead.Pos('(') == 0 ? ExchangeAll(text, macroHead, body) : Text(ExpandMacro(text, macroHead, body));
 }
 
-#define INSTANTIATE(Text) \
-    template Text DeleteChars(const Text&, CharOf<Text>); \
-    template Text ClearBlanks(const Text&); \
-    template Text CharReplace(const Text&, CharOf<Text>, CharOf<Text>); \
-    template bool IsQuotedStr(const Text&, CharOf<Text>); \
-    template Text ExtractQuotedStr(const Text&, CharOf<Text>); \
-    template Text TransformToValidIdent(const Text&, CharOf<Text>); \
-    template Text TransformToValidIdent(const Text&, CharOf<Text>, const Text&); \
-    template Text Exchange1stSubStr(const Text&, const Text&, const Text&, int); \
-    template void Exchange1stSubStrs(TStrings*, const Text&, const Text&, int); \
-    template Text ExchangeAll(const Text&, const Text&, const Text&); \
-    template Text ExchangeAll(const Text&, CharOf<Text>, const Text&); \
+#define INSTANTIATE(Text)                                                                                              \
+    template Text DeleteChars(const Text&, CharOf<Text>);                                                              \
+    template Text ClearBlanks(const Text&);                                                                            \
+    template Text CharReplace(const Text&, CharOf<Text>, CharOf<Text>);                                                \
+    template bool IsQuotedStr(const Text&, CharOf<Text>);                                                              \
+    template Text ExtractQuotedStr(const Text&, CharOf<Text>);                                                         \
+    template Text TransformToValidIdent(const Text&, CharOf<Text>);                                                    \
+    template Text TransformToValidIdent(const Text&, CharOf<Text>, const Text&);                                       \
+    template Text Exchange1stSubStr(const Text&, const Text&, const Text&, int);                                       \
+    template void Exchange1stSubStrs(TStrings*, const Text&, const Text&, int);                                        \
+    template Text ExchangeAll(const Text&, const Text&, const Text&);                                                  \
+    template Text ExchangeAll(const Text&, CharOf<Text>, const Text&);                                                 \
     template Text ApplyMacro(const Text&, const Text&, const Text&);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

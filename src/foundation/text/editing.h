@@ -53,7 +53,8 @@ BTL_API Text ExchangeAll(const Text& text, CharOf<Text> character, TextArg<Text>
 BTL_API UnicodeString ExchangeAll(const UnicodeString& text, const UnicodeString& oldText, const UnicodeString& newText,
                                   const UnicodeString& quoteChars);
 
-/// Expands a macro: the head "SQR(x)" with the body "(%x*%x)" turns "SQR(b)" into "(b*b)". Expansions are not rescanned.
+/// Expands a macro: the head "SQR(x)" with the body "(%x*%x)" turns "SQR(b)" into "(b*b)". Expansions are not
+/// rescanned.
 template <Twin Text>
 BTL_API Text ApplyMacro(const Text& text, TextArg<Text> macroHead, TextArg<Text> body);
 

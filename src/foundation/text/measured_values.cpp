@@ -20,8 +20,8 @@ struct UnitPrefix {
 
 /// "da" must come before "d".
 constexpr UnitPrefix kUnitPrefixes[] = {
-    {L"E", 1e18}, {L"P", 1e15},      {L"T", 1e12}, {L"G", 1e9},   {L"M", 1e6},   {L"K", 1e3},
-    {L"k", 1e3},  {L"h", 100},       {L"da", 10},  {L"d", 0.1},   {L"c", 0.01},  {L"m", 0.001},
+    {L"E", 1e18},      {L"P", 1e15}, {L"T", 1e12},  {L"G", 1e9},   {L"M", 1e6},   {L"K", 1e3},
+    {L"k", 1e3},       {L"h", 100},  {L"da", 10},   {L"d", 0.1},   {L"c", 0.01},  {L"m", 0.001},
     {L"\u00B5", 1e-6}, {L"n", 1e-9}, {L"p", 1e-12}, {L"f", 1e-15}, {L"a", 1e-18},
 };
 
@@ -30,7 +30,8 @@ UnicodeString IntegerPartText(long double value)
     if (!std::isfinite(value))
         return FloatToStr(value);
     char digits[std::numeric_limits<long double>::max_exponent10 + 3];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), std::trunc(value), std::chars_format::fixed, 0);
+    const auto written =
+        std::to_chars(std::begin(digits), std::end(digits), std::trunc(value), std::chars_format::fixed, 0);
     return std::string_view(digits, written.ptr);
 }
 

@@ -313,32 +313,32 @@ Variant GetVariant(const Text& text)
     return text;
 }
 
-#define INSTANTIATE(Text) \
-    template bool ToInt(const Text&, int&); \
-    template bool ToInt(const Text&, __int64&); \
-    template bool StrToInt64(const Text&, __int64&); \
-    template __int64 StrToInt64(const Text&); \
-    template __int64 StrToInt64Def(const Text&, __int64); \
-    template bool IsIntType(const Text&); \
-    template bool IsInt(const Text&); \
-    template bool IsIntStrong(const Text&); \
-    template bool HexToInt(const Text&, int&); \
-    template int HexToInt(const Text&); \
-    template Text FormatInt(const Text&, int); \
-    template Text FormatInt64(const Text&, __int64); \
-    template Text SetDecimalSeparator(const Text&, CharOf<Text>); \
-    template Text AdaptDecimalSeparator(const Text&); \
-    template bool IsDouble(const Text&); \
-    template bool ToDouble(const Text&, double&); \
-    template double ToDouble(const Text&); \
-    template double ToDoubleEx(const Text&); \
-    template double ToDoubleDef(const Text&, double); \
-    template Text TrimFloat(const Text&); \
-    template int GetPrecision(const Text&); \
-    template int GetDigits(const Text&); \
-    template void GetFloatFormat(const Text&, int&, int&); \
-    template CharOf<Text> GetPrefix(const Text&); \
-    template Text ClearPrefix(const Text&); \
+#define INSTANTIATE(Text)                                                                                              \
+    template bool ToInt(const Text&, int&);                                                                            \
+    template bool ToInt(const Text&, __int64&);                                                                        \
+    template bool StrToInt64(const Text&, __int64&);                                                                   \
+    template __int64 StrToInt64(const Text&);                                                                          \
+    template __int64 StrToInt64Def(const Text&, __int64);                                                              \
+    template bool IsIntType(const Text&);                                                                              \
+    template bool IsInt(const Text&);                                                                                  \
+    template bool IsIntStrong(const Text&);                                                                            \
+    template bool HexToInt(const Text&, int&);                                                                         \
+    template int HexToInt(const Text&);                                                                                \
+    template Text FormatInt(const Text&, int);                                                                         \
+    template Text FormatInt64(const Text&, __int64);                                                                   \
+    template Text SetDecimalSeparator(const Text&, CharOf<Text>);                                                      \
+    template Text AdaptDecimalSeparator(const Text&);                                                                  \
+    template bool IsDouble(const Text&);                                                                               \
+    template bool ToDouble(const Text&, double&);                                                                      \
+    template double ToDouble(const Text&);                                                                             \
+    template double ToDoubleEx(const Text&);                                                                           \
+    template double ToDoubleDef(const Text&, double);                                                                  \
+    template Text TrimFloat(const Text&);                                                                              \
+    template int GetPrecision(const Text&);                                                                            \
+    template int GetDigits(const Text&);                                                                               \
+    template void GetFloatFormat(const Text&, int&, int&);                                                             \
+    template CharOf<Text> GetPrefix(const Text&);                                                                      \
+    template Text ClearPrefix(const Text&);                                                                            \
     template Variant GetVariant(const Text&);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

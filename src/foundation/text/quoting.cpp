@@ -166,11 +166,11 @@ UnicodeString& AddCSVString(UnicodeString& line, const UnicodeString& value, wch
     return line += field;
 }
 
-#define INSTANTIATE(Text) \
-    template Text InsertEscapeSequences(const Text&); \
-    template Text ApplyEscapeSequences(const Text&); \
-    template Text InsertEscapeSequences2(const Text&); \
-    template Text ApplyEscapeSequences2(const Text&); \
+#define INSTANTIATE(Text)                                                                                              \
+    template Text InsertEscapeSequences(const Text&);                                                                  \
+    template Text ApplyEscapeSequences(const Text&);                                                                   \
+    template Text InsertEscapeSequences2(const Text&);                                                                 \
+    template Text ApplyEscapeSequences2(const Text&);                                                                  \
     template Text SQLValueDelim(const Text&);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

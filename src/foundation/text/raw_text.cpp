@@ -274,22 +274,22 @@ int GetWords(const Char* text, int count, unsigned& pos, unsigned& length)
     return taken;
 }
 
-#define INSTANTIATE(Char) \
-    template bool GetLong(const Char*, long&); \
-    template bool GetDouble(const Char*, double&); \
-    template int ToInt(const Char*); \
-    template float ToFloat(const Char*); \
-    template bool IsDigitString(const Char*, bool, bool); \
-    template bool IsEqual(const Char*, const Char*); \
-    template bool IsEqual(const Char*, const Char*, int); \
-    template bool IsIEqual(const Char*, const Char*, int); \
-    template bool IsLess(const Char*, const Char*); \
-    template bool IsLess(const Char*, const Char*, int); \
-    template int find_first_of(Char, const Char*, int); \
-    template int find_first_not_of(Char, const Char*, int); \
-    template int find_first_of2(Char, Char, const Char*, int); \
-    template bool FindSQLParam(const Char*, int&, int&); \
-    template Char* strnewdup(const Char*, unsigned); \
+#define INSTANTIATE(Char)                                                                                              \
+    template bool GetLong(const Char*, long&);                                                                         \
+    template bool GetDouble(const Char*, double&);                                                                     \
+    template int ToInt(const Char*);                                                                                   \
+    template float ToFloat(const Char*);                                                                               \
+    template bool IsDigitString(const Char*, bool, bool);                                                              \
+    template bool IsEqual(const Char*, const Char*);                                                                   \
+    template bool IsEqual(const Char*, const Char*, int);                                                              \
+    template bool IsIEqual(const Char*, const Char*, int);                                                             \
+    template bool IsLess(const Char*, const Char*);                                                                    \
+    template bool IsLess(const Char*, const Char*, int);                                                               \
+    template int find_first_of(Char, const Char*, int);                                                                \
+    template int find_first_not_of(Char, const Char*, int);                                                            \
+    template int find_first_of2(Char, Char, const Char*, int);                                                         \
+    template bool FindSQLParam(const Char*, int&, int&);                                                               \
+    template Char* strnewdup(const Char*, unsigned);                                                                   \
     template int GetWords(const Char*, int, unsigned&, unsigned&);
 
 INSTANTIATE(char)

@@ -318,31 +318,31 @@ Text DeleteSubStrings(const Text& text, CharOf<Text> open, CharOf<Text> close)
     return result + text.SubString(start);
 }
 
-#define INSTANTIATE(Text) \
-    template int Pos(const Text&, CharOf<Text>); \
-    template int Pos(const Text&, const Text&, int); \
-    template int Pos_N2(const Text&, CharOf<Text>); \
-    template int PosIC(const Text&, const Text&); \
-    template int CharRPos(const Text&, CharOf<Text>, int); \
-    template int RPos(const Text&, const Text&, int); \
-    template int RIPos(const Text&, const Text&, int); \
-    template int ShortCutPos(const Text&, CharOf<Text>); \
-    template Text ClearShortCut(const Text&, CharOf<Text>); \
-    template Text ConsumeLeftSubString(Text&, const Text&, bool); \
-    template void GetSubStrings(const Text&, const Text&, Text&, Text&); \
-    template Text& DeleteLeft(Text&, int); \
-    template Text LeftSubString(const Text&, int); \
-    template Text LeftSubStringUntil(const Text&, CharOf<Text>); \
-    template Text& DeleteRight(Text&, int); \
-    template Text RightSubString(const Text&, int); \
-    template Text& DeleteRightAt(Text&, int); \
-    template Text RightSubStringAt(const Text&, int); \
-    template Text DelimSubString2(const Text&, CharOf<Text>, CharOf<Text>, int); \
-    template Text DelimSubString(const Text&, CharOf<Text>, int); \
-    template Text GetWord(const Text&, int&, CharOf<Text>); \
-    template Text GetWord(const Text&, CharOf<Text>); \
-    template Text GetSubString(const Text&, int&, bool, CharOf<Text>, CharOf<Text>, CharOf<Text>); \
-    template Text GetSubString(const Text&, bool, CharOf<Text>, CharOf<Text>, CharOf<Text>); \
+#define INSTANTIATE(Text)                                                                                              \
+    template int Pos(const Text&, CharOf<Text>);                                                                       \
+    template int Pos(const Text&, const Text&, int);                                                                   \
+    template int Pos_N2(const Text&, CharOf<Text>);                                                                    \
+    template int PosIC(const Text&, const Text&);                                                                      \
+    template int CharRPos(const Text&, CharOf<Text>, int);                                                             \
+    template int RPos(const Text&, const Text&, int);                                                                  \
+    template int RIPos(const Text&, const Text&, int);                                                                 \
+    template int ShortCutPos(const Text&, CharOf<Text>);                                                               \
+    template Text ClearShortCut(const Text&, CharOf<Text>);                                                            \
+    template Text ConsumeLeftSubString(Text&, const Text&, bool);                                                      \
+    template void GetSubStrings(const Text&, const Text&, Text&, Text&);                                               \
+    template Text& DeleteLeft(Text&, int);                                                                             \
+    template Text LeftSubString(const Text&, int);                                                                     \
+    template Text LeftSubStringUntil(const Text&, CharOf<Text>);                                                       \
+    template Text& DeleteRight(Text&, int);                                                                            \
+    template Text RightSubString(const Text&, int);                                                                    \
+    template Text& DeleteRightAt(Text&, int);                                                                          \
+    template Text RightSubStringAt(const Text&, int);                                                                  \
+    template Text DelimSubString2(const Text&, CharOf<Text>, CharOf<Text>, int);                                       \
+    template Text DelimSubString(const Text&, CharOf<Text>, int);                                                      \
+    template Text GetWord(const Text&, int&, CharOf<Text>);                                                            \
+    template Text GetWord(const Text&, CharOf<Text>);                                                                  \
+    template Text GetSubString(const Text&, int&, bool, CharOf<Text>, CharOf<Text>, CharOf<Text>);                     \
+    template Text GetSubString(const Text&, bool, CharOf<Text>, CharOf<Text>, CharOf<Text>);                           \
     template Text DeleteSubStrings(const Text&, CharOf<Text>, CharOf<Text>);
 
 BTL_INSTANTIATE_TWINS(INSTANTIATE)

@@ -82,7 +82,8 @@ BTL_API Text DelimSubString2(const Text& text, CharOf<Text> open, CharOf<Text> c
 template <Twin Text>
 BTL_API Text DelimSubString(const Text& text, CharOf<Text> delimiter, int start);
 
-/// The next delimiter with the word behind it, such as ":id". `pos` moves behind the word, at most to the last character.
+/// The next delimiter with the word behind it, such as ":id". `pos` moves behind the word, at most to the last
+/// character.
 template <Twin Text>
 BTL_API Text GetWord(const Text& text, int& pos, CharOf<Text> delimiter);
 template <Twin Text>

@@ -125,11 +125,6 @@ const AVariantImp* CVariant::GetImp(EVariantDataType kind)
     return CVariantImps::Get(kind);
 }
 
-EVariantDataType CVariant::Type() const
-{
-    return fImp->Type();
-}
-
 void CVariant::Clear()
 {
     *this = CVariant();
@@ -280,46 +275,6 @@ Variant CVariant::ToVariant() const
     case vdtVariants: return fData.asVariants->ToVariant();
     }
     throw EVariantError(L"Variant conversion error");
-}
-
-bool CVariant::ToValue(bool& value) const
-{
-    return fImp->ToBool(fData, value);
-}
-
-bool CVariant::ToValue(int& value) const
-{
-    return fImp->ToInt(fData, value);
-}
-
-bool CVariant::ToValue(__int64& value) const
-{
-    return fImp->ToInt64(fData, value);
-}
-
-bool CVariant::ToValue(double& value) const
-{
-    return fImp->ToDouble(fData, value);
-}
-
-bool CVariant::ToValue(TDateTime& value) const
-{
-    return fImp->ToDateTime(fData, value);
-}
-
-bool CVariant::ToValue(CSimpleString& value) const
-{
-    return fImp->ToSStr(fData, value);
-}
-
-bool CVariant::ToValue(AnsiString& value) const
-{
-    return fImp->ToAStr(fData, value);
-}
-
-bool CVariant::ToValue(UnicodeString& value) const
-{
-    return fImp->ToWStr(fData, value);
 }
 
 bool CVariant::ToBoolDef(bool defaultValue) const

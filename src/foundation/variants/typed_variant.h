@@ -47,7 +47,7 @@ public:
 
     /// The shared strategy of a kind. Raises EVariantError for an unknown one.
     static const AVariantImp* GetImp(EVariantDataType kind);
-    EVariantDataType Type() const;
+    EVariantDataType Type() const { return fImp->Type(); }
 
     void Clear();
     /// `length` characters, which may include zeros. A null text gives Null.
@@ -88,14 +88,14 @@ public:
     operator UnicodeString() const { return ToWString(); }
     operator Variant() const { return ToVariant(); }
 
-    bool ToValue(bool& value) const;
-    bool ToValue(int& value) const;
-    bool ToValue(__int64& value) const;
-    bool ToValue(double& value) const;
-    bool ToValue(TDateTime& value) const;
-    bool ToValue(CSimpleString& value) const;
-    bool ToValue(AnsiString& value) const;
-    bool ToValue(UnicodeString& value) const;
+    bool ToValue(bool& value) const { return fImp->ToBool(fData, value); }
+    bool ToValue(int& value) const { return fImp->ToInt(fData, value); }
+    bool ToValue(__int64& value) const { return fImp->ToInt64(fData, value); }
+    bool ToValue(double& value) const { return fImp->ToDouble(fData, value); }
+    bool ToValue(TDateTime& value) const { return fImp->ToDateTime(fData, value); }
+    bool ToValue(CSimpleString& value) const { return fImp->ToSStr(fData, value); }
+    bool ToValue(AnsiString& value) const { return fImp->ToAStr(fData, value); }
+    bool ToValue(UnicodeString& value) const { return fImp->ToWStr(fData, value); }
 
     bool ToBoolDef(bool defaultValue) const;
     int ToIntDef(int defaultValue) const;

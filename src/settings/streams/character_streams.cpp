@@ -233,7 +233,8 @@ void AStream::DoReadNumStr(AnsiString& text)
 
 __int64 AStream::ReadInt64()
 {
-    return ReadNumber<__int64>([](const AnsiString& text, __int64& value) { return TryStrToInt64(Widen(text), value); });
+    return ReadNumber<__int64>(
+        [](const AnsiString& text, __int64& value) { return TryStrToInt64(Widen(text), value); });
 }
 
 unsigned __int64 AStream::ReadUInt64()
