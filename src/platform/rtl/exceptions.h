@@ -36,6 +36,7 @@ DECLARE_EXCEPTION(EArgumentException, Exception);
 DECLARE_EXCEPTION(EConvertError, Exception);
 DECLARE_EXCEPTION(EEncodingError, Exception);
 DECLARE_EXCEPTION(EInOutError, Exception);
+DECLARE_EXCEPTION(EInvalidCast, Exception);
 DECLARE_EXCEPTION(EInvalidOperation, Exception);
 DECLARE_EXCEPTION(EOSError, Exception);
 DECLARE_EXCEPTION(ERangeError, Exception);

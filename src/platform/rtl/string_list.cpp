@@ -2,6 +2,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format.h"
+#include "platform/rtl/metaclass.h"
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/text_utils.h"
@@ -45,6 +46,9 @@ UnicodeString ReadItem(const wchar_t*& next)
 }
 
 } // namespace
+
+DEFINE_CLASS(TStrings) {}
+DEFINE_CLASS(TStringList) {}
 
 int TStrings::AddObject(const UnicodeString& text, TObject* object)
 {

@@ -13,7 +13,8 @@ class TStream;
 
 /// Lines of text, counted from 0, each with an optional object. An index out of range raises EStringListError.
 class FRAMEWORK_API TStrings : public TPersistent {
-public:
+    DECLARE_CLASS(TStrings, TPersistent)
+
     virtual int GetCount() const = 0;
     virtual UnicodeString GetString(int index) const = 0;
     virtual void SetString(int index, const UnicodeString& text) = 0;
@@ -89,7 +90,8 @@ enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 /// Lines in memory. A new list is unsorted and compares by the user's locale, ignoring case.
 class FRAMEWORK_API TStringList : public TStrings {
-public:
+    DECLARE_CLASS(TStringList, TStrings)
+
     explicit TStringList(bool ownsObjects = false) : fOwnsObjects(ownsObjects) {}
     ~TStringList() override;
 

@@ -29,7 +29,8 @@ BTL_API UnicodeString GetAddInsPath();
 BTL_API UnicodeString GetUserRightsManagerAddInPath();
 BTL_API UnicodeString GetPrintingAddInsPath();
 BTL_API UnicodeString GetPluginsPath();
-/// "ProgramData" below the root. Where that is missing, the folder in the environment variable BTL_PROGRAM_DATA, if set.
+/// "ProgramData" below the root. Where that is missing, the folder in the environment variable BTL_PROGRAM_DATA, if
+/// set.
 BTL_API UnicodeString GetProgramDataPath();
 BTL_API UnicodeString GetProductPath();
 BTL_API UnicodeString GetProgramIDSPath();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+// These act as a user does, through the message queue, and return when the messages have been handled. A control that
+// is not showing or not enabled fails the test.
+
+void ClickControl(TControl* control, TMouseButton button = mbLeft, TShiftState shift = {});
+/// Presses and releases a virtual key in the focused window.
+void PressKey(WORD key, TShiftState shift = {});
+/// Alt and the character.
+void PressMnemonic(wchar_t character);
+/// Focuses the control and types over what it holds.
+void TypeText(TWinControl* control, const UnicodeString& text);
+/// Handles messages until `done`; false when that takes longer than the time given.
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 10000);
+
+/// Writes <name>.png into the folder that the environment variable QUILLON_SCREENSHOTS names, if it is set.
+void SaveScreenshot(TCustomForm* form, const UnicodeString& name);
