@@ -156,6 +156,16 @@ void FindClose(TSearchRec& entry)
     entry.search.reset();
 }
 
+std::vector<UnicodeString> ListFiles(const UnicodeString& folder, const UnicodeString& mask)
+{
+    const UnicodeString path = IncludeTrailingPathDelimiter(ExpandFileName(folder));
+    std::vector<UnicodeString> files;
+    TSearchRec entry;
+    for (int error = FindFirst(path + mask, 0, entry); error == 0; error = FindNext(entry))
+        files.push_back(path + entry.Name);
+    return files;
+}
+
 UnicodeString GetModuleName(HMODULE module)
 {
     return ReadGrowing([&](wchar_t* buffer, DWORD size) { return GetModuleFileNameW(module, buffer, size); });

@@ -4,6 +4,7 @@
 #include "platform/rtl/unique_handle.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace System {
 
@@ -66,6 +67,9 @@ struct TSearchRec {
 FRAMEWORK_API int FindFirst(const UnicodeString& pattern, int attributes, TSearchRec& entry);
 FRAMEWORK_API int FindNext(TSearchRec& entry);
 FRAMEWORK_API void FindClose(TSearchRec& entry);
+
+/// The paths of the folder's files that match the mask, without hidden and system files. None for a missing folder.
+FRAMEWORK_API std::vector<UnicodeString> ListFiles(const UnicodeString& folder, const UnicodeString& mask);
 
 /// The full path of a loaded module; of the program for null.
 FRAMEWORK_API UnicodeString GetModuleName(HMODULE module);

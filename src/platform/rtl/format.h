@@ -1,8 +1,15 @@
 #pragma once
 
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/strings.h"
 
 #include <cstdarg>
+
+/// Declares `name` as the arguments behind the parameter `last`, until the scope is left by whatever path.
+#define VA_ARGUMENTS(name, last)                                                                                       \
+    va_list name;                                                                                                      \
+    va_start(name, last);                                                                                              \
+    const ::System::ScopeExit name##End([&name] { va_end(name); })
 
 namespace System {
 

@@ -23,6 +23,11 @@
     enum Type : unsigned char { __VA_ARGS__ };                                                                         \
     NAME_ENUM(Type, __VA_ARGS__)
 
+/// The same for a scoped enumeration.
+#define PUBLISHED_ENUM_CLASS(Type, ...)                                                                                \
+    enum class Type : unsigned char { __VA_ARGS__ };                                                                   \
+    NAME_ENUM(Type, __VA_ARGS__)
+
 namespace System {
 
 enum TTypeKind : unsigned char {
