@@ -27,12 +27,12 @@ void ASimpleVector::pop_back()
 void ASimpleVector::RangeCheck(unsigned, const char*, int) const {}
 
 // The instances that other modules of the host find ready-made.
-template class BTL_API GSimpleVector<int>;
-template class BTL_API GSimpleVector<__int64>;
-template class BTL_API GSimpleVector<double>;
-template class BTL_API GSimpleVector<BTL::AChartSeries*>;
-template class BTL_API GSimpleVector<TComponent*>;
-template class BTL_API GSimpleVector<TControl*>;
-template class BTL_API GSimpleVector<TMenuItem*>;
+template class GSimpleVector<int>;
+template class GSimpleVector<__int64>;
+template class GSimpleVector<double>;
+template class GSimpleVector<BTL::AChartSeries*>;
+template class GSimpleVector<TComponent*>;
+template class GSimpleVector<TControl*>;
+template class GSimpleVector<TMenuItem*>;
 
 } // namespace UTL

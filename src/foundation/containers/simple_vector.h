@@ -48,7 +48,7 @@ protected:
 /// An array of plain values that grows by a fixed step and never shrinks. It checks no index and does not own what
 /// pointer items point to. Whatever may grow the array invalidates pointers into it.
 template <typename T>
-class GSimpleVector : public ASimpleVector {
+class BTL_API GSimpleVector : public ASimpleVector {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
