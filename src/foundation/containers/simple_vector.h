@@ -24,18 +24,18 @@ public:
     /// Negative sizes count as 0, and a growth step below 1 as 1.
     ASimpleVector(int capacity, int count, int delta);
 
-    unsigned size() const { return fCount; }
-    unsigned getCount() const { return fCount; }
-    bool empty() const { return fCount == 0; }
+    BTL_API unsigned size() const { return fCount; }
+    BTL_API unsigned getCount() const { return fCount; }
+    BTL_API bool empty() const { return fCount == 0; }
 
     /// Keeps the capacity.
-    void clear() { fCount = 0; }
-    void Clear() { clear(); }
+    BTL_API void clear() { fCount = 0; }
+    BTL_API void Clear() { clear(); }
     /// Does nothing to an empty vector.
     void pop_back();
 
     /// The capacity after the next growth step.
-    int NewCapacity() const { return static_cast<int>(fCapacity) + fDelta; }
+    BTL_API int NewCapacity() const { return static_cast<int>(fCapacity) + fDelta; }
     /// A hook without effect: vectors check no index.
     void RangeCheck(unsigned index, const char* file, int line) const;
 
@@ -47,25 +47,28 @@ protected:
 
 /// An array of plain values that grows by a fixed step and never shrinks. It checks no index and does not own what
 /// pointer items point to. Whatever may grow the array invalidates pointers into it.
+///
+/// Each member is marked for export, because the mark on a class does not reach the members defined inside it.
 template <typename T>
-class BTL_API GSimpleVector : public ASimpleVector {
+class GSimpleVector : public ASimpleVector {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
     using value_type = T;
 
-    GSimpleVector() = default;
-    explicit GSimpleVector(int count) : GSimpleVector(count, T()) {}
-    GSimpleVector(int count, T value) : ASimpleVector(count, count, kDefaultDelta), fItems(Allocate(fCapacity))
+    BTL_API GSimpleVector() {}
+    BTL_API explicit GSimpleVector(int count) : GSimpleVector(count, T()) {}
+    BTL_API GSimpleVector(int count, T value) : ASimpleVector(count, count, kDefaultDelta), fItems(Allocate(fCapacity))
     {
         std::fill(begin(), end(), value);
     }
-    GSimpleVector(ECapacity tag, int capacity, int delta)
+    BTL_API GSimpleVector(ECapacity tag, int capacity, int delta)
         : ASimpleVector(tag, capacity, delta), fItems(Allocate(fCapacity))
     {}
     /// Copies take over the capacity and the growth step too.
-    GSimpleVector(const GSimpleVector& other) : ASimpleVector(other), fItems(other.CopyItems(other.fCapacity)) {}
-    GSimpleVector& operator=(const GSimpleVector& other)
+    BTL_API GSimpleVector(const GSimpleVector& other) : ASimpleVector(other), fItems(other.CopyItems(other.fCapacity))
+    {}
+    BTL_API GSimpleVector& operator=(const GSimpleVector& other)
     {
         if (this != &other) {
             fItems = other.CopyItems(other.fCapacity);
@@ -76,39 +79,39 @@ public:
 
     // Element access
 
-    T& operator[](unsigned index) { return begin()[index]; }
-    const T& operator[](unsigned index) const { return begin()[index]; }
-    T& at(unsigned index) { return begin()[index]; }
-    const T& at(unsigned index) const { return begin()[index]; }
-    T getItem(int index) const { return begin()[index]; }
-    void setItem(int index, T value) { begin()[index] = value; }
-    T& front() { return *begin(); }
-    const T& front() const { return *begin(); }
-    T& back() { return end()[-1]; }
-    const T& back() const { return end()[-1]; }
+    BTL_API T& operator[](unsigned index) { return begin()[index]; }
+    BTL_API const T& operator[](unsigned index) const { return begin()[index]; }
+    BTL_API T& at(unsigned index) { return begin()[index]; }
+    BTL_API const T& at(unsigned index) const { return begin()[index]; }
+    BTL_API T getItem(int index) const { return begin()[index]; }
+    BTL_API void setItem(int index, T value) { begin()[index] = value; }
+    BTL_API T& front() { return *begin(); }
+    BTL_API const T& front() const { return *begin(); }
+    BTL_API T& back() { return end()[-1]; }
+    BTL_API const T& back() const { return end()[-1]; }
 
     /// Null while the vector has no array.
-    T* begin() { return fItems.get(); }
-    const T* begin() const { return fItems.get(); }
-    T* end() { return begin() + fCount; }
-    const T* end() const { return begin() + fCount; }
-    std::reverse_iterator<T*> rbegin() { return std::reverse_iterator(end()); }
-    std::reverse_iterator<const T*> rbegin() const { return std::reverse_iterator(end()); }
-    std::reverse_iterator<T*> rend() { return std::reverse_iterator(begin()); }
-    std::reverse_iterator<const T*> rend() const { return std::reverse_iterator(begin()); }
+    BTL_API T* begin() { return fItems.get(); }
+    BTL_API const T* begin() const { return fItems.get(); }
+    BTL_API T* end() { return begin() + fCount; }
+    BTL_API const T* end() const { return begin() + fCount; }
+    BTL_API std::reverse_iterator<T*> rbegin() { return std::reverse_iterator(end()); }
+    BTL_API std::reverse_iterator<const T*> rbegin() const { return std::reverse_iterator(end()); }
+    BTL_API std::reverse_iterator<T*> rend() { return std::reverse_iterator(begin()); }
+    BTL_API std::reverse_iterator<const T*> rend() const { return std::reverse_iterator(begin()); }
 
     // Size and capacity
 
     /// Raises the capacity to exactly `capacity` unless it is that large already.
-    void reserve(unsigned capacity)
+    BTL_API void reserve(unsigned capacity)
     {
         if (capacity > fCapacity) {
             fItems = CopyItems(capacity);
             fCapacity = capacity;
         }
     }
-    void resize(unsigned count) { resize(count, T()); }
-    void resize(unsigned count, const T& value)
+    BTL_API void resize(unsigned count) { resize(count, T()); }
+    BTL_API void resize(unsigned count, const T& value)
     {
         if (count > fCount)
             insert(end(), count - fCount, value);
@@ -118,48 +121,48 @@ public:
 
     // Adding. A single value may be one of the vector's own items; a range must lie elsewhere.
 
-    void push_back(const T& value) { insert(end(), value); }
-    void push_front(const T& value) { insert(begin(), value); }
-    GSimpleVector& Add(const T& value)
+    BTL_API void push_back(const T& value) { insert(end(), value); }
+    BTL_API void push_front(const T& value) { insert(begin(), value); }
+    BTL_API GSimpleVector& Add(const T& value)
     {
         push_back(value);
         return *this;
     }
-    T* insert(T* position, const T& value)
+    BTL_API T* insert(T* position, const T& value)
     {
         const T item = value;
         T* const slot = OpenGap(position, 1, fCount == fCapacity ? static_cast<unsigned>(NewCapacity()) : fCapacity);
         *slot = item;
         return slot;
     }
-    void insert(T* position, unsigned count, const T& value)
+    BTL_API void insert(T* position, unsigned count, const T& value)
     {
         const T item = value;
         std::fill_n(OpenGap(position, count, fCount + count), count, item);
     }
-    void insert(T* position, const T* first, const T* last)
+    BTL_API void insert(T* position, const T* first, const T* last)
     {
         const auto count = static_cast<unsigned>(last - first);
         std::copy(first, last, OpenGap(position, count, fCount + count));
     }
     /// `other` may be this vector.
-    void append(const GSimpleVector& other)
+    BTL_API void append(const GSimpleVector& other)
     {
         reserve(fCount + other.fCount);
         insert(end(), other.begin(), other.end());
     }
-    void assign(unsigned count, const T& value)
+    BTL_API void assign(unsigned count, const T& value)
     {
         clear();
         insert(begin(), count, value);
     }
-    void assign(const T* first, const T* last)
+    BTL_API void assign(const T* first, const T* last)
     {
         clear();
         insert(begin(), first, last);
     }
     /// Takes the items only, and keeps the growth step. Null empties the vector.
-    void Assign(const GSimpleVector* other)
+    BTL_API void Assign(const GSimpleVector* other)
     {
         if (other == this)
             return;
@@ -170,16 +173,16 @@ public:
 
     // Removing
 
-    T* erase(T* position) { return erase(position, position + 1); }
-    T* erase(T* first, T* last)
+    BTL_API T* erase(T* position) { return erase(position, position + 1); }
+    BTL_API T* erase(T* first, T* last)
     {
         std::shift_left(first, end(), last - first);
         fCount -= static_cast<unsigned>(last - first);
         return first;
     }
-    void Delete(int index) { erase(begin() + index); }
+    BTL_API void Delete(int index) { erase(begin() + index); }
     /// Removes the first equal item and returns the index it had, or -1.
-    int Remove(const T& value)
+    BTL_API int Remove(const T& value)
     {
         const int index = IndexOf(value);
         if (index >= 0)
@@ -189,34 +192,34 @@ public:
 
     // Searching any vector. The first of several candidates is found, and -1 means none.
 
-    int IndexOf(const T& value) const { return IndexAt(std::find(begin(), end(), value)); }
-    bool ContainsUnsorted(T value) const { return IndexOf(value) >= 0; }
-    int IndexOfMaxValue() const { return IndexAt(std::max_element(begin(), end())); }
-    int IndexOfMinValue() const { return IndexAt(std::min_element(begin(), end())); }
+    BTL_API int IndexOf(const T& value) const { return IndexAt(std::find(begin(), end(), value)); }
+    BTL_API bool ContainsUnsorted(T value) const { return IndexOf(value) >= 0; }
+    BTL_API int IndexOfMaxValue() const { return IndexAt(std::max_element(begin(), end())); }
+    BTL_API int IndexOfMinValue() const { return IndexAt(std::min_element(begin(), end())); }
 
     // Sorted sets. The vector that is searched must be in ascending order.
 
-    void Sort() { std::sort(begin(), end()); }
+    BTL_API void Sort() { std::sort(begin(), end()); }
     /// The index of the first item that is not less than `value`.
-    unsigned InsIndexOf(T value) const
+    BTL_API unsigned InsIndexOf(T value) const
     {
         return static_cast<unsigned>(std::lower_bound(begin(), end(), value) - begin());
     }
     /// `index` becomes the place where `value` is, or where it belongs.
-    bool FindIndexOf(T value, unsigned& index) const
+    BTL_API bool FindIndexOf(T value, unsigned& index) const
     {
         index = InsIndexOf(value);
         return index < fCount && at(index) == value;
     }
-    bool ContainsSorted(T value) const
+    BTL_API bool ContainsSorted(T value) const
     {
         unsigned index = 0;
         return FindIndexOf(value, index);
     }
     /// A binary search, like ContainsSorted.
-    bool Contains(T value) const { return ContainsSorted(value); }
+    BTL_API bool Contains(T value) const { return ContainsSorted(value); }
     /// Returns the new item's index, or -1 for a refused duplicate.
-    int AddSorted(T value, bool allowDuplicate)
+    BTL_API int AddSorted(T value, bool allowDuplicate)
     {
         unsigned index = 0;
         if (FindIndexOf(value, index) && !allowDuplicate)
@@ -224,19 +227,19 @@ public:
         insert(begin() + index, value);
         return static_cast<int>(index);
     }
-    void DelSorted(T value)
+    BTL_API void DelSorted(T value)
     {
         if (unsigned index = 0; FindIndexOf(value, index))
             erase(begin() + index);
     }
-    void DelAllSorted(T value)
+    BTL_API void DelAllSorted(T value)
     {
         T* const first = begin() + InsIndexOf(value);
         erase(first, std::find_if(first, end(), [value](T item) { return item != value; }));
     }
-    void DelSortedAll(T value) { DelAllSorted(value); }
+    BTL_API void DelSortedAll(T value) { DelAllSorted(value); }
     /// Removes the items that `other` holds. Only `other` is searched.
-    void DelAllSorted(const GSimpleVector& other)
+    BTL_API void DelAllSorted(const GSimpleVector& other)
     {
         if (&other == this)
             clear();
@@ -244,27 +247,27 @@ public:
             erase(std::remove_if(begin(), end(), [&other](T item) { return other.ContainsSorted(item); }), end());
     }
     /// Adds the items of `other` that this vector lacks. Only this vector is searched.
-    void Union(const GSimpleVector& other)
+    BTL_API void Union(const GSimpleVector& other)
     {
         const unsigned oldCount = fCount;
         append(other.Select([this](T item) { return !ContainsSorted(item); }));
         std::inplace_merge(begin(), begin() + oldCount, end());
     }
     /// Keeps the items that `other` holds, in their order and with their duplicates. Only `other` is searched.
-    void Intersect(const GSimpleVector& other)
+    BTL_API void Intersect(const GSimpleVector& other)
     {
         if (&other != this)
             erase(std::remove_if(begin(), end(), [&other](T item) { return !other.ContainsSorted(item); }), end());
     }
     /// Becomes the sorted set of the items common to both. The larger is searched, `a` when they are equally large.
-    void Intersect(const GSimpleVector& a, const GSimpleVector& b)
+    BTL_API void Intersect(const GSimpleVector& a, const GSimpleVector& b)
     {
         if (a.size() < b.size())
             DoIntersect(a, b);
         else
             DoIntersect(b, a);
     }
-    void DoIntersect(const GSimpleVector& walked, const GSimpleVector& searched)
+    BTL_API void DoIntersect(const GSimpleVector& walked, const GSimpleVector& searched)
     {
         const GSimpleVector common = walked.Select([&searched](T item) { return searched.ContainsSorted(item); });
         Assign(&common);
@@ -272,12 +275,15 @@ public:
 
     // Order and comparison
 
-    void Reverse() { std::reverse(begin(), end()); }
-    void Swap(int i, int j) { std::swap(begin()[i], begin()[j]); }
+    BTL_API void Reverse() { std::reverse(begin(), end()); }
+    BTL_API void Swap(int i, int j) { std::swap(begin()[i], begin()[j]); }
 
-    bool operator==(const GSimpleVector& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
-    bool operator!=(const GSimpleVector& other) const { return !(*this == other); }
-    bool operator<(const GSimpleVector& other) const
+    BTL_API bool operator==(const GSimpleVector& other) const
+    {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+    BTL_API bool operator!=(const GSimpleVector& other) const { return !(*this == other); }
+    BTL_API bool operator<(const GSimpleVector& other) const
     {
         const auto [mine, theirs] = std::mismatch(begin(), end(), other.begin(), other.end());
         return theirs != other.end() && (mine == end() || *mine < *theirs);

@@ -120,34 +120,26 @@ void MStringList::AppendToLastLine(const UnicodeString& text)
 
 void MStringList::Add_VA(const char* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
+    VA_ARGUMENTS(arguments, format);
     Add(FormatTextV(format, arguments));
-    va_end(arguments);
 }
 
 void MStringList::Add_VA(const wchar_t* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
+    VA_ARGUMENTS(arguments, format);
     Add(FormatTextV(format, arguments));
-    va_end(arguments);
 }
 
 void MStringList::Set_VA(int index, const char* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
+    VA_ARGUMENTS(arguments, format);
     fList->SetString(index, FormatTextV(format, arguments));
-    va_end(arguments);
 }
 
 void MStringList::Set_VA(int index, const wchar_t* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
+    VA_ARGUMENTS(arguments, format);
     fList->SetString(index, FormatTextV(format, arguments));
-    va_end(arguments);
 }
 
 void MStringList::TrimEachLine()

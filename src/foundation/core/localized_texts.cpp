@@ -20,11 +20,8 @@ UnicodeString Ci18nRep::GetString_VA(UnicodeString key, ...)
 {
     if (!g_IDS)
         return L"ERROR::g_IDS not initialized :: " + key + L"\n";
-    va_list arguments;
-    va_start(arguments, key);
-    UnicodeString text = g_IDS->ValueEval_VA(key, arguments);
-    va_end(arguments);
-    return text;
+    VA_ARGUMENTS(arguments, key);
+    return g_IDS->ValueEval_VA(key, arguments);
 }
 
 UnicodeString Ci18nRep::GetString_VA(const UnicodeString& section, UnicodeString key, ...)
@@ -35,9 +32,6 @@ UnicodeString Ci18nRep::GetString_VA(const UnicodeString& section, UnicodeString
         return L"ERROR:: g_IDS not initialized ::" + place + section + L"::" + key + L"\n";
     }
     g_IDS->SetSect(section);
-    va_list arguments;
-    va_start(arguments, key);
-    UnicodeString text = g_IDS->ValueEval_VA(key, arguments);
-    va_end(arguments);
-    return text;
+    VA_ARGUMENTS(arguments, key);
+    return g_IDS->ValueEval_VA(key, arguments);
 }

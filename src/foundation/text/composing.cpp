@@ -102,20 +102,14 @@ Text InsertNumber(const Text& text, TextArg<Text> placeholder, int number)
 
 UnicodeString LoadSPrintf(int id, ...)
 {
-    va_list arguments;
-    va_start(arguments, id);
-    UnicodeString text = FormatTextV(LoadStr(id).c_str(), arguments);
-    va_end(arguments);
-    return text;
+    VA_ARGUMENTS(arguments, id);
+    return FormatTextV(LoadStr(id).c_str(), arguments);
 }
 
 AnsiString LoadSPrintfA(int id, ...)
 {
-    va_list arguments;
-    va_start(arguments, id);
-    AnsiString text = FormatTextV(Narrow(LoadStr(id)).c_str(), arguments);
-    va_end(arguments);
-    return text;
+    VA_ARGUMENTS(arguments, id);
+    return FormatTextV(Narrow(LoadStr(id)).c_str(), arguments);
 }
 
 #define INSTANTIATE(Text)                                                                                              \

@@ -104,11 +104,8 @@ CString FloatToString(float value)
 
 CString SPrintf(const char* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    CString text = VSPrintf(format, arguments);
-    va_end(arguments);
-    return text;
+    VA_ARGUMENTS(arguments, format);
+    return VSPrintf(format, arguments);
 }
 
 CString VSPrintf(const char* format, va_list arguments)

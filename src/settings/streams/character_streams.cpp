@@ -415,20 +415,14 @@ COutStream& COutStream::Write_V(const wchar_t* format, va_list arguments)
 
 COutStream& COutStream::Write_VA(const char* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    Write_V(format, arguments);
-    va_end(arguments);
-    return *this;
+    VA_ARGUMENTS(arguments, format);
+    return Write_V(format, arguments);
 }
 
 COutStream& COutStream::Write_VA(const wchar_t* format, ...)
 {
-    va_list arguments;
-    va_start(arguments, format);
-    Write_V(format, arguments);
-    va_end(arguments);
-    return *this;
+    VA_ARGUMENTS(arguments, format);
+    return Write_V(format, arguments);
 }
 
 COutStream& COutStream::operator<<(__int64 value)
