@@ -33,7 +33,7 @@ function(quillon_designs target)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
     endif()
     string(TOUPPER "${name}" name)
-    string(APPEND script "\"${name}\" RCDATA \"${file}\"\n")
+    string(APPEND script "${name} RCDATA \"${file}\"\n")
   endforeach()
 
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_designs.rc)

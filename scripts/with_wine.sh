@@ -23,7 +23,10 @@ trap clean_up EXIT
 
 if [[ $1 == --own-display ]]; then
   shift
+  managed=Y
 else
+  # This display has no window manager, for which Wine would wait two seconds whenever a window is hidden.
+  managed=N
   mkfifo "$scratch/display"
   Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi 96 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/log" 2>&1 &
   display_server=$!
@@ -34,7 +37,8 @@ fi
 # Wine's server, services and desktop stay up until the end, so that each program starts quickly and none of them
 # inherits, and holds open, the output of the command.
 mkdir -p "$WINEPREFIX"
-{ "$wineserver" -p && "$WINE" wineboot; } </dev/null >"$scratch/log" 2>&1 ||
+{ "$wineserver" -p && "$WINE" wineboot &&
+  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f; } </dev/null >"$scratch/log" 2>&1 ||
   fail "Wine could not prepare $WINEPREFIX (is another run using it?): $(cat "$scratch/log")"
 "$WINE" explorer /desktop </dev/null >/dev/null 2>&1 &
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/dialog_hook.h"
 #include "platform/forms/form.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

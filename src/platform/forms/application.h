@@ -25,7 +25,8 @@ private:
     TCursor fCursor = crDefault;
 };
 
-/// The program. The host makes one, on the thread of its windows; `Application` and `Screen` are set while it lives.
+/// The program. The host makes one, on the thread of its windows; `Application` and `Screen` are set while it lives,
+/// and are what they were before afterwards.
 class FRAMEWORK_API TApplication : public TComponent {
     DECLARE_CLASS(TApplication, TComponent)
 
@@ -83,6 +84,7 @@ protected:
 private:
     friend class MessageLoop;
 
+    TApplication* fOuter = nullptr;
     TScreen fScreen;
     TIcon fIcon;
     std::unique_ptr<HintWindow> fHints;

@@ -62,6 +62,7 @@ class FRAMEWORK_API TOpenDialog : public TComponent {
 
 protected:
     virtual bool IsForSaving() const { return false; }
+    virtual DWORD NativeOptions() const { return OFN_FILEMUSTEXIST; }
 
 private:
     bool ShowNativeDialog();
@@ -85,6 +86,7 @@ class FRAMEWORK_API TSaveDialog : public TOpenDialog {
 
 protected:
     bool IsForSaving() const override { return true; }
+    DWORD NativeOptions() const override { return fOverwritePrompt ? OFN_OVERWRITEPROMPT : 0; }
 
 private:
     bool fOverwritePrompt = true;

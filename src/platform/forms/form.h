@@ -56,6 +56,8 @@ class FRAMEWORK_API TCustomForm : public TCustomControl {
     TWinControl* GetActiveControl() const { return fActiveControl; }
     /// Raises EInvalidOperation for a control that cannot have the focus.
     void SetActiveControl(TWinControl* control);
+    /// The same as Tab or a mnemonic does it, which also selects the text of an edit. Null changes nothing.
+    void EnterByKeyboard(TWinControl* control);
     /// Goes to the next or the previous tab stop.
     void SelectNext(bool forward = true);
 
@@ -113,7 +115,6 @@ private:
     void FocusMovedTo(TWinControl* control);
     void ControlLost(TWinControl* control);
     TWinControl* FindNextControl(const TWinControl* within, bool forward) const;
-    void EnterByKeyboard(TWinControl* control);
     bool HandleChar(TWinControl* target, MSG& message);
     template <typename Key, typename Raise>
     bool OfferKey(TWinControl* target, Key& key, Raise raise);

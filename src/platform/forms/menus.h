@@ -11,7 +11,7 @@ class TMenu;
 class FRAMEWORK_API TMenuItem : public TComponent {
     DECLARE_CLASS(TMenuItem, TComponent)
 
-    explicit TMenuItem(TComponent* owner) : TComponent(owner) {}
+    explicit TMenuItem(TComponent* owner);
     ~TMenuItem() override;
 
     UnicodeString GetCaption() const { return fCaption; }
@@ -39,7 +39,7 @@ class FRAMEWORK_API TMenuItem : public TComponent {
     int GetImageIndex() const { return fImageIndex; }
     void SetImageIndex(int index) { Change(fImageIndex, index); }
     TBitmap* GetBitmap() { return &fBitmap; }
-    void SetBitmap(const TBitmap* bitmap);
+    void SetBitmap(const TBitmap* bitmap) { fBitmap.Assign(bitmap); }
 
     TMenuItem* GetParent() const { return fParent; }
     TMenu* GetParentMenu() const;
@@ -74,6 +74,7 @@ private:
             Changed();
     }
     void Changed();
+    void BitmapChanged(TObject*) { Changed(); }
 
     TMenuItem* fParent = nullptr;
     TMenu* fMenu = nullptr; // Only a menu's root item has one.

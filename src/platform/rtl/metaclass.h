@@ -17,13 +17,13 @@
 
 /// A property with the functions GetName() and SetName().
 #define PUBLISH_PROPERTY(Name) PUBLISH_PROPERTY_AS(Name, Get##Name, Set##Name)
-#define PUBLISH_PROPERTY_AS(Name, Getter, Setter) published.Property<&Self::Getter, &Self::Setter>(L"" #Name)
+#define PUBLISH_PROPERTY_AS(Name, Getter, Setter) published.template Property<&Self::Getter, &Self::Setter>(L"" #Name)
 /// The same for a number of pixels: a design's value is scaled to the screen.
-#define PUBLISH_LENGTH(Name) published.Property<&Self::Get##Name, &Self::Set##Name>(L"" #Name, true)
+#define PUBLISH_LENGTH(Name) published.template Property<&Self::Get##Name, &Self::Set##Name>(L"" #Name, true)
 /// An object that the class owns and gives through GetName(), such as a font or a list of lines.
-#define PUBLISH_PART(Name) published.Property<&Self::Get##Name, nullptr>(L"" #Name)
+#define PUBLISH_PART(Name) published.template Property<&Self::Get##Name, nullptr>(L"" #Name)
 /// An event that is a public data member.
-#define PUBLISH_EVENT(Name) published.Property<&Self::Name, &Self::Name>(L"" #Name)
+#define PUBLISH_EVENT(Name) published.template Property<&Self::Name, &Self::Name>(L"" #Name)
 /// A pointer member that receives the owned component of the same name.
 #define PUBLISH_FIELD(Name) published.Field<&Self::Name>(L"" #Name)
 /// A method that a design may name as an event handler.

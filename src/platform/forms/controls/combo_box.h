@@ -37,6 +37,7 @@ protected:
     void CreateWnd() override;
     void TextChanged(const UnicodeString& text) override;
     void FontChanged() override;
+    void BoundsChanged(const TRect& old) override;
     void Command(WORD code) override;
     bool WantsKey(WORD key) const override;
 

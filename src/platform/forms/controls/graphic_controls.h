@@ -36,6 +36,7 @@ protected:
     void ComponentFreed(TComponent* component) override;
     void TextChanged(const UnicodeString&) override { FitText(); }
     void FontChanged() override { FitText(); }
+    void BoundsChanged(const TRect& old) override;
     bool DialogChar(wchar_t character) override;
 
 private:

@@ -48,6 +48,7 @@ class FRAMEWORK_API TPageControl : public TWinControl {
 protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
+    void FontChanged() override;
     TRect GetLayoutRect() const override;
     void ControlAdded(TControl* control) override;
     void ControlRemoved(TControl* control) override;

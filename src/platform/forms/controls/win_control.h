@@ -94,6 +94,8 @@ protected:
     void DestroyHandle();
     /// Sends to the window; without one it does nothing and gives 0.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    /// The text in the window, which must exist.
+    UnicodeString GetWindowContents() const;
     /// What border, caption and menu add to the client area.
     virtual SIZE GetFrameSize() const;
     /// Shows or hides the window, according to the control's state.

@@ -1,0 +1,35 @@
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
+#include "platform/rtl/text_utils.h"
+
+namespace System {
+namespace {
+
+std::vector<TMetaClass*>& RegisteredClasses()
+{
+    static std::vector<TMetaClass*> classes{
+        TBevel::Class(),     TBitBtn::Class(),      TButton::Class(),     TCheckBox::Class(),    TComboBox::Class(),
+        TEdit::Class(),      TImage::Class(),       TImageList::Class(),  TLabel::Class(),       TMainMenu::Class(),
+        TMemo::Class(),      TMenuItem::Class(),    TOpenDialog::Class(), TPageControl::Class(), TPanel::Class(),
+        TPopupMenu::Class(), TProgressBar::Class(), TRichEdit::Class(),   TSaveDialog::Class(),  TSpeedButton::Class(),
+        TTabSheet::Class(),  TTimer::Class()};
+    return classes;
+}
+
+} // namespace
+
+void RegisterClass(TMetaClass* metaClass)
+{
+    std::erase(RegisteredClasses(), GetClass(metaClass->ClassName()));
+    RegisteredClasses().push_back(metaClass);
+}
+
+TMetaClass* GetClass(const UnicodeString& name)
+{
+    for (TMetaClass* metaClass : RegisteredClasses())
+        if (SameText(metaClass->ClassName(), name))
+            return metaClass;
+    return nullptr;
+}
+
+} // namespace System

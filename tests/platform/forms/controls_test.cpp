@@ -1,0 +1,264 @@
+#include "sample_forms.h"
+
+#include "platform/forms/application.h"
+#include "platform/rtl/scope_exit.h"
+#include "support/controls.h"
+#include "support/dialogs.h"
+
+#include <richedit.h>
+
+namespace {
+
+TPanel* AddPanel(TWinControl* parent, TAlign align, int size)
+{
+    auto* panel = NewComponent<TPanel>(parent);
+    panel->SetBounds(999, 999, size, size);
+    panel->SetAlign(align);
+    panel->SetParent(parent);
+    return panel;
+}
+
+COLORREF ColorOnScreen(TWinControl* control, int x, int y)
+{
+    control->GetParentForm()->Update();
+    const HDC window = GetDC(control->GetHandle());
+    const ScopeExit release([&] { ReleaseDC(control->GetHandle(), window); });
+    return GetPixel(window, x, y);
+}
+
+TEST(Layout, AlignedControlsShareTheClientArea)
+{
+    const auto form = MakeComponent<TForm>(nullptr);
+    form->SetClientWidth(200);
+    form->SetClientHeight(100);
+    const TPanel* rest = AddPanel(form.get(), alClient, 1);
+    TPanel* first = AddPanel(form.get(), alTop, 10);
+    TPanel* second = AddPanel(form.get(), alTop, 20);
+    AddPanel(form.get(), alBottom, 5);
+    AddPanel(form.get(), alLeft, 8);
+    AddPanel(form.get(), alRight, 9);
+    EXPECT_EQ(rest->GetBoundsRect(), TRect(8, 30, 191, 95));
+
+    second->SetTop(0);
+    EXPECT_EQ(first->GetTop(), 20);
+    second->Hide();
+    EXPECT_EQ(rest->GetTop(), 10);
+    second->Show();
+    EXPECT_EQ(first->GetTop(), 20) << "a control returns to its place";
+}
+
+TEST(Layout, AnchorsAndConstraintsFollowTheUsersResizing)
+{
+    const auto form = ShowForm<TNameForm>();
+    TRect client;
+    GetClientRect(form->GetHandle(), &client);
+    EXPECT_EQ(client, TRect(0, 0, 300, 110));
+
+    const int width = form->GetWidth();
+    form->GetConstraints()->SetMaxWidth(width + 50);
+    for (const int wanted : {1, width + 500})
+        SetWindowPos(form->GetHandle(), nullptr, 0, 0, wanted, form->GetHeight() + 10, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(form->fName->GetWidth(), 232 + 50) << "squeezing it to nothing has lost nothing";
+    EXPECT_EQ(form->fButtons->GetTop(), 130 - 41);
+    TRect window;
+    GetWindowRect(form->fOk->GetHandle(), &window);
+    EXPECT_EQ(TPoint(window.left, window.top), form->ClientToScreen({136 + 50, 130 - 41 + 8}));
+}
+
+TEST(Label, FollowsItsTextAndItsParentsFont)
+{
+    const auto form = MakeComponent<TNameForm>(nullptr);
+    TLabel* label = form->fPrompt;
+    const TRect before = label->GetBoundsRect();
+    label->SetAlignment(taRightJustify);
+    label->SetCaption(L"A much longer text");
+    EXPECT_EQ(label->GetBoundsRect().right, before.right);
+    EXPECT_GT(label->GetWidth(), before.Width());
+
+    form->GetFont()->SetSize(16);
+    EXPECT_GT(label->GetHeight(), before.Height());
+    label->GetFont()->SetStyle({fsBold});
+    form->GetFont()->SetSize(8);
+    EXPECT_EQ(label->GetFont()->GetSize(), 16);
+    EXPECT_EQ(form->fOk->GetFont()->GetSize(), 8);
+}
+
+TEST(Mouse, ReachesControlsWithAndWithoutAWindow)
+{
+    const auto form = ShowForm<TGalleryForm>();
+    for (TControl* control : std::initializer_list<TControl*>{form->fSpeedButton, form->fImage, form->fBitButton})
+        ClickControl(control);
+    EXPECT_EQ(form->TakeEvents(), L"fSpeedButton:click fImage:click fBitButton:click ");
+
+    SendMessageW(form->fGeneral->GetHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 12));
+    SendMessageW(form->fGeneral->GetHandle(), WM_LBUTTONUP, 0, MAKELPARAM(200, 200));
+    EXPECT_EQ(form->TakeEvents(), L"") << "released elsewhere";
+
+    TShiftState seen;
+    const auto down = [&](TObject*, TMouseButton, TShiftState shift, int, int) { seen = shift; };
+    form->fImage->OnMouseDown = Bind(down);
+    ExpectDialog([](Dialog& dialog) {
+        dialog.menu->GetItems()->GetItem(0)->Click();
+        dialog.result = mrOk;
+    });
+    ClickControl(form->fImage, mbRight, {ssCtrl});
+    EXPECT_EQ(seen, (TShiftState{ssCtrl, ssRight}));
+    EXPECT_EQ(form->TakeEvents(), L"fCopy:click ");
+}
+
+TEST(Mouse, OverAControlWithAHintShowsIt)
+{
+    const auto form = ShowForm<TGalleryForm>();
+    const TPoint middle = form->fSpeedButton->ClientToScreen({12, 12});
+    const auto hintIsUp = [] { return IsWindowVisible(FindWindowW(TOOLTIPS_CLASSW, nullptr)) != FALSE; };
+    Application->ProcessMessages();
+    SetCursorPos(middle.x, middle.y);
+    PostMessageW(form->fButtons->GetHandle(), WM_MOUSEMOVE, 0, MAKELPARAM(104 + 12, 8 + 12));
+    EXPECT_TRUE(PumpUntil(hintIsUp));
+    SetCursorPos(0, 0);
+}
+
+TEST(Edit, RaisesOneChangeWithAndWithoutAWindow)
+{
+    const auto form = MakeComponent<TNameForm>(nullptr);
+    for (const wchar_t* text : {L"before", L"after"}) {
+        form->fName->SetText(text);
+        form->fName->SetText(text);
+        EXPECT_EQ(form->TakeEvents(), L"fName:change ");
+        EXPECT_FALSE(form->fName->GetModified());
+        form->Show();
+    }
+    form->fName->SetNumbersOnly(true);
+    form->fName->SetMaxLength(3);
+    TypeText(form->fName, L"1a234");
+    EXPECT_EQ(form->fName->GetText(), L"123");
+    EXPECT_TRUE(form->fName->GetModified());
+}
+
+TEST(Memo, LinesAndTextAreOneThing)
+{
+    for (const bool shown : {false, true}) {
+        const auto form = MakeComponent<TGalleryForm>(nullptr);
+        form->SetVisible(shown);
+        TStrings* lines = form->fMemo->GetLines();
+        lines->Add(L"three");
+        lines->Delete(0);
+        lines->Add(L"");
+        EXPECT_EQ(lines->GetCommaText(), L"two,three,");
+        form->fMemo->SetText(L"a\nb");
+        EXPECT_EQ(form->fMemo->GetText(), L"a\r\nb");
+        EXPECT_EQ(lines->GetString(1), L"b");
+
+        form->TakeEvents();
+        lines->SetCommaText(L"x,y,z");
+        EXPECT_EQ(form->fMemo->GetText(), L"x\r\ny\r\nz");
+        EXPECT_EQ(form->TakeEvents(), L"fMemo:change ");
+    }
+}
+
+TEST(ComboBox, KeepsIndexAndTextTogether)
+{
+    const auto form = ShowForm<TGalleryForm>();
+    TComboBox* box = form->fKind;
+    box->GetItems()->Insert(0, L"Cable");
+    EXPECT_EQ(box->GetItemIndex(), 2);
+    EXPECT_EQ(form->TakeEvents(), L"");
+
+    box->SetFocus();
+    PressKey(VK_DOWN);
+    EXPECT_EQ(box->GetText(), L"Lamp");
+    EXPECT_EQ(form->TakeEvents(), L"fKind:change ");
+    TypeText(box, L"Saw");
+    EXPECT_EQ(box->GetText(), L"Saw");
+    EXPECT_EQ(box->GetItemIndex(), -1);
+
+    box->SetText(L"Drill");
+    EXPECT_EQ(SendMessageW(box->GetHandle(), CB_GETCURSEL, 0, 0), 1);
+    box->DeleteSelected();
+    EXPECT_EQ(box->GetText(), L"");
+    box->SetItemIndex(3);
+    EXPECT_EQ(box->GetItemIndex(), -1);
+}
+
+TEST(Menu, OfWindowsFollowsTheItems)
+{
+    const auto form = ShowForm<TGalleryForm>();
+    const auto fileMenu = [&] { return GetSubMenu(GetMenu(form->GetHandle()), 0); };
+    form->fSave->SetCaption(L"&Speichern");
+    wchar_t caption[40];
+    GetMenuStringW(fileMenu(), 0, caption, 40, MF_BYPOSITION);
+    EXPECT_STREQ(caption, L"&Speichern\tCtrl+S");
+    SendMessageW(form->GetHandle(), WM_COMMAND, GetMenuItemID(fileMenu(), 0), 0);
+    form->fSave->SetEnabled(false);
+    PressKey('S', {ssCtrl});
+    EXPECT_EQ(form->TakeEvents(), L"fSave:click ");
+
+    SetDialogHook(nullptr);
+    const auto choose = [&](TObject*) { PostMessageW(form->GetHandle(), WM_CHAR, L'c', 0); };
+    form->fTimer->OnTimer = Bind(choose);
+    form->fTimer->SetInterval(300);
+    form->fTimer->SetEnabled(true);
+    form->fPopup->Popup(100, 100);
+    EXPECT_EQ(form->TakeEvents(), L"fCopy:click ");
+}
+
+TEST(ShortCut, ConvertsToTextAndBack)
+{
+    for (const wchar_t* text : {L"Ctrl+Q", L"Esc", L"Shift+Ctrl+Alt+F11"})
+        EXPECT_EQ(ShortCutToText(TextToShortCut(text)), text);
+    EXPECT_EQ(TextToShortCut(L"ctrl+shift+s"), ShortCut('S', {ssShift, ssCtrl}));
+    for (const wchar_t* text : {L"", L"Ctrl+", L"Ctrl+Nothing"})
+        EXPECT_EQ(TextToShortCut(text), scNone) << text;
+}
+
+TEST(Style, RecoloursOpenFormsWhoseNewWindowsKeepTheirState)
+{
+    const auto form = ShowForm<TGalleryForm>();
+    SaveScreenshot(form.get(), L"gallery");
+    EXPECT_EQ(ColorOnScreen(form->fButtons, 150, 20), GetSysColor(COLOR_BTNFACE));
+    TypeText(form->fName, L"Berta");
+    form->fName->SetSelStart(1);
+    form->fName->SetSelLength(2);
+    form->TakeEvents();
+    const HWND oldWindow = form->fName->GetHandle();
+
+    const ScopeExit restore([] { SetStylePalette({}); });
+    SetStylePalette(DarkPalette());
+    RestyleForms();
+    SaveScreenshot(form.get(), L"gallery_dark");
+    EXPECT_EQ(ColorOnScreen(form->fButtons, 150, 20), static_cast<COLORREF>(DarkPalette()[clBtnFace]));
+    EXPECT_EQ(ColorOnScreen(form->fName, 200, 8), static_cast<COLORREF>(DarkPalette()[clWindow]));
+
+    EXPECT_NE(form->fName->GetHandle(), oldWindow);
+    EXPECT_TRUE(form->fName->Focused());
+    EXPECT_EQ(form->fName->GetSelText(), L"er");
+    EXPECT_EQ(SendMessageW(form->fRemember->GetHandle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(form->fKind->GetHandle(), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(form->fBar->GetHandle(), PBM_GETPOS, 0, 0), 60);
+    EXPECT_EQ(form->TakeEvents(), L"");
+}
+
+TEST(RichEdit, ShowsRichTextUntilItIsGivenPlainText)
+{
+    const auto form = ShowForm<TGalleryForm>();
+    TRichEdit* edit = form->fDocument;
+    const auto isBold = [edit] {
+        edit->SetSelStart(5);
+        edit->SetSelLength(4);
+        CHARFORMATW format{};
+        format.cbSize = sizeof format;
+        SendMessageW(edit->GetHandle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        return (format.dwEffects & CFE_BOLD) != 0;
+    };
+    edit->RecreateWnd();
+    EXPECT_EQ(edit->GetText(), L"Rich bold text\r\nGrüße");
+    EXPECT_TRUE(isBold());
+    EXPECT_EQ(edit->GetSelText(), L"bold");
+
+    TStringStream plain(L"No rich text at all");
+    edit->GetLines()->LoadFromStream(&plain);
+    EXPECT_EQ(edit->GetText(), L"No rich text at all");
+    EXPECT_FALSE(isBold());
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "support/controls.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/graphics/imaging.h"
+#include "platform/rtl/scope_exit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool IsUsable(const TControl* control)
+{
+    bool enabled = true;
+    for (const TControl* each = control; each; each = each->GetParent())
+        enabled = enabled && each->GetEnabled();
+    if (!enabled || !control->IsShowing())
+        ADD_FAILURE() << "A user could not reach " << UTF8String(control->GetName()).c_str();
+    return enabled && control->IsShowing();
+}
+
+/// Holds the modifier keys down until the scope is left.
+[[nodiscard]] auto HoldModifiers(TShiftState shift)
+{
+    const auto set = [](TShiftState held) {
+        BYTE keys[256]{};
+        keys[VK_SHIFT] = held.Contains(ssShift) ? 0x80 : 0;
+        keys[VK_CONTROL] = held.Contains(ssCtrl) ? 0x80 : 0;
+        keys[VK_MENU] = held.Contains(ssAlt) ? 0x80 : 0;
+        SetKeyboardState(keys);
+    };
+    MessageLoop::ProcessAll();
+    set(shift);
+    return ScopeExit([set] { set({}); });
+}
+
+void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PostMessageW(window, message, wParam, lParam);
+    MessageLoop::ProcessAll();
+}
+
+HWND FocusedWindow()
+{
+    const HWND focus = GetFocus();
+    EXPECT_NE(focus, nullptr) << "No window has the focus";
+    return focus;
+}
+
+} // namespace
+
+void ClickControl(TControl* control, TMouseButton button, TShiftState shift)
+{
+    struct ButtonMessages {
+        UINT down;
+        UINT up;
+        WPARAM flag;
+    };
+    static constexpr ButtonMessages kButtons[] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON},
+                                                  {WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON},
+                                                  {WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON}};
+    if (!IsUsable(control))
+        return;
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    const HWND window = (windowed ? windowed : control->GetParent())->GetHandle();
+    const TRect area = windowed ? control->GetClientRect() : control->GetBoundsRect();
+    const LPARAM middle = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+    const WPARAM keys = (shift.Contains(ssShift) ? MK_SHIFT : 0) | (shift.Contains(ssCtrl) ? MK_CONTROL : 0);
+
+    // Both are queued at once, so that no move of the real mouse comes between them.
+    const auto held = HoldModifiers(shift);
+    PostMessageW(window, kButtons[button].down, keys | kButtons[button].flag, middle);
+    Post(window, kButtons[button].up, keys, middle);
+}
+
+void PressKey(WORD key, TShiftState shift)
+{
+    const auto held = HoldModifiers(shift);
+    const bool alt = shift.Contains(ssAlt);
+    const LPARAM details = MAKELPARAM(1, MapVirtualKeyW(key, MAPVK_VK_TO_VSC) | (alt ? KF_ALTDOWN : 0));
+    Post(FocusedWindow(), alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, details);
+    if (const HWND focus = GetFocus())
+        Post(focus, alt ? WM_SYSKEYUP : WM_KEYUP, key, details | MAKELPARAM(0, KF_UP | KF_REPEAT));
+}
+
+void PressMnemonic(wchar_t character)
+{
+    Post(FocusedWindow(), WM_SYSCHAR, character, MAKELPARAM(1, KF_ALTDOWN));
+}
+
+void TypeText(TWinControl* control, const UnicodeString& text)
+{
+    if (!IsUsable(control))
+        return;
+    control->SetFocus();
+    const HWND window = control->Focused() ? GetFocus() : control->GetHandle();
+    SendMessageW(window, EM_SETSEL, 0, -1);
+    for (const wchar_t character : text.IsEmpty() ? UnicodeString(L"\b") : text)
+        Post(window, WM_CHAR, character, 1);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds)
+{
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    while (!done()) {
+        if (GetTickCount64() > deadline)
+            return false;
+        if (!MessageLoop::ProcessOne())
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+void SaveScreenshot(TCustomForm* form, const UnicodeString& name)
+{
+    const UnicodeString folder = _wgetenv(L"QUILLON_SCREENSHOTS");
+    if (folder.IsEmpty())
+        return;
+    // The display needs a moment to map the window, and themed controls to finish fading in.
+    PumpUntil([] { return false; }, 400);
+    form->Update();
+
+    TBitmap picture(form->GetWidth(), form->GetHeight());
+    const HDC window = GetWindowDC(form->GetHandle());
+    BitBlt(picture.GetCanvas()->GetHandle(), 0, 0, form->GetWidth(), form->GetHeight(), window, 0, 0, SRCCOPY);
+    ReleaseDC(form->GetHandle(), window);
+
+    const std::vector<BYTE> bytes = EncodeImage(picture, ImageFormat::Png);
+    TFileStream(folder + L"/" + name + L".png", fmCreate).WriteBuffer(bytes.data(), static_cast<int>(bytes.size()));
+}

@@ -1,0 +1,100 @@
+#include "support/dialogs.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+
+#include <deque>
+
+namespace {
+
+std::deque<DialogHook> gExpected;
+MessageRecorder* gRecorder = nullptr;
+
+std::string Describe(const Dialog& dialog)
+{
+    const UnicodeString kind = dialog.form ? dialog.form->ClassName() : dialog.menu ? L"menu" : L"dialog";
+    return UTF8String(kind + L" \"" + dialog.caption + L"\": " + dialog.text).c_str();
+}
+
+void Answer(Dialog& dialog)
+{
+    if (!gExpected.empty()) {
+        const DialogHook handler = std::move(gExpected.front());
+        gExpected.pop_front();
+        handler(dialog);
+        if (dialog.result == mrNone && (!dialog.form || dialog.form->GetModalResult() == mrNone)) {
+            ADD_FAILURE() << "Left open: " << Describe(dialog);
+            dialog.result = mrCancel;
+        }
+    } else if (gRecorder && dialog.kind == Dialog::Kind::Message) {
+        dialog.result = gRecorder->answer;
+        gRecorder->messages.push_back(dialog);
+        gRecorder->messages.back().form = nullptr;
+    } else {
+        ADD_FAILURE() << "Unexpected " << Describe(dialog);
+        dialog.result = mrCancel;
+    }
+}
+
+class DialogListener : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        fApplication = std::make_unique<TApplication>();
+        SetDialogHook(Answer);
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        fApplication.reset();
+        if (const std::size_t missing = std::exchange(gExpected, {}).size())
+            ADD_FAILURE() << missing << " expected dialog(s) did not appear";
+    }
+
+    std::unique_ptr<TApplication> fApplication;
+};
+
+} // namespace
+
+void ExpectDialog(DialogHook handler)
+{
+    gExpected.push_back(std::move(handler));
+}
+
+void ExpectMessage(const UnicodeString& text, int answer)
+{
+    ExpectDialog([=](Dialog& dialog) {
+        EXPECT_TRUE(dialog.kind == Dialog::Kind::Message && dialog.text.view().find(text) != std::wstring_view::npos)
+            << "Expected a message with \"" << UTF8String(text).c_str() << "\", but got " << Describe(dialog);
+        dialog.result = answer;
+    });
+}
+
+void ExpectFileDialog(const UnicodeString& fileName)
+{
+    ExpectDialog([=](Dialog& dialog) {
+        ASSERT_NE(dialog.fileDialog, nullptr) << "Expected a file dialog, but got " << Describe(dialog);
+        if (!fileName.IsEmpty())
+            dialog.fileDialog->SetFileName(fileName);
+        dialog.result = fileName.IsEmpty() ? mrCancel : mrOk;
+    });
+}
+
+MessageRecorder::MessageRecorder(int answer) : answer(answer), fOuter(std::exchange(gRecorder, this)) {}
+
+MessageRecorder::~MessageRecorder()
+{
+    gRecorder = fOuter;
+}
+
+std::vector<UnicodeString> MessageRecorder::Texts() const
+{
+    std::vector<UnicodeString> texts;
+    for (const Dialog& message : messages)
+        texts.push_back(message.text);
+    return texts;
+}
+
+void InstallDialogSupport()
+{
+    testing::UnitTest::GetInstance()->listeners().Append(new DialogListener);
+}
