@@ -6,8 +6,6 @@
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/text_utils.h"
 
-#include <optional>
-
 namespace BTL {
 namespace {
 
@@ -19,19 +17,19 @@ public:
     /// True for the quotes themselves too.
     bool IsQuoted(wchar_t character)
     {
-        if (fOpenQuote) {
-            if (character == *fOpenQuote)
-                fOpenQuote.reset();
+        if (fOpenQuote != 0) {
+            if (character == fOpenQuote)
+                fOpenQuote = 0;
             return true;
         }
         if (fQuoteChars.Pos(character) > 0)
             fOpenQuote = character;
-        return fOpenQuote.has_value();
+        return fOpenQuote != 0;
     }
 
 private:
     UnicodeString fQuoteChars;
-    std::optional<wchar_t> fOpenQuote;
+    wchar_t fOpenQuote = 0;
 };
 
 bool MarkStandsAt(const UnicodeString& text, const UnicodeString& mark, int pos)
