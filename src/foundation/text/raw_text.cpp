@@ -1,7 +1,10 @@
 #include "foundation/text/raw_text.h"
 
 #include "foundation/text/characters.h"
+#include "platform/rtl/numbers.h"
 #include "platform/rtl/text_utils.h"
+#include "platform/texts/text_service.h"
+#include "ui/messages/message_boxes.h"
 
 #include <array>
 #include <cstdlib>
@@ -138,6 +141,15 @@ bool IsDigitString(const Char* text, bool allowSign, bool allowSpaces)
     if (allowSign && BTL::IsSign(*text))
         ++text;
     return *Skip(Skip(text, IsAsciiDigit<Char>), isAllowedSpace) == 0;
+}
+
+bool IsDoubleString(const UnicodeString& text, bool showMessage)
+{
+    if (double value = 0; text.IsEmpty() || TryStrToFloat(text, value))
+        return true;
+    if (showMessage)
+        CMsgBoxExRep::MessageBox1(I18N_Value(L"ids_HK", L"IDS_ERR_FORMAT_NUMBERS_ONLY"), MB_ICONEXCLAMATION);
+    return false;
 }
 
 template <typename Char>
