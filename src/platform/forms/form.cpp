@@ -356,8 +356,8 @@ void TCustomForm::RunModalLoop()
         fModalResult = static_cast<TModalResult>(answer);
 
     for (;;) {
-        MessageLoop::RunUntil([this] { return fModalResult != mrNone || !GetVisible(); });
-        // The program is ending, or code has hidden the form, which the user could then never close.
+        MessageLoop::RunUntil([this] { return fModalResult != mrNone; });
+        // Still without a result: the program is ending.
         if (fModalResult == mrNone) {
             fModalResult = mrCancel;
             return;
@@ -417,7 +417,9 @@ void TCustomForm::Dispatch(TMessage& message)
     case CM_RELEASE:
         // ShowModal() is still at work on a modal form, and must end first.
         if (fModal) {
-            Hide();
+            OnCloseQuery = nullptr;
+            OnClose = nullptr;
+            Close();
             return Release();
         }
         delete this;
