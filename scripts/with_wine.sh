@@ -36,7 +36,9 @@ fi
 
 # Wine's server, services and desktop stay up until the end, so that each program starts quickly and none of them
 # inherits, and holds open, the output of the command.
-mkdir -p "$WINEPREFIX"
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+# Started as wine64, Wine misses its own fonts, and would lay dialogs out in a wider one than Tahoma.
+ln -sf /usr/share/wine/fonts/{marlett,symbol,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
 { "$wineserver" -p && "$WINE" wineboot &&
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f; } </dev/null >"$scratch/log" 2>&1 ||
   fail "Wine could not prepare $WINEPREFIX (is another run using it?): $(cat "$scratch/log")"
