@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr const wchar_t* kDesktopLock = L"QUILLON_TEST_DESKTOP";
+
 std::deque<DialogHook> gExpected;
 MessageRecorder* gRecorder = nullptr;
 
@@ -34,6 +36,29 @@ void Answer(Dialog& dialog)
         ADD_FAILURE() << "Unexpected " << Describe(dialog);
         dialog.result = mrCancel;
     }
+}
+
+LRESULT CALLBACK WaitBeforeFirstWindow(int code, WPARAM window, LPARAM details)
+{
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(details)->lpcs;
+        // The mutex is released when the process ends.
+        if (!(created.style & WS_CHILD) && created.hwndParent != HWND_MESSAGE) {
+            [[maybe_unused]] static const DWORD taken =
+                WaitForSingleObject(CreateMutexW(nullptr, FALSE, kDesktopLock), INFINITE);
+        }
+    }
+    return CallNextHookEx(nullptr, code, window, details);
+}
+
+/// Tests run in parallel on one desktop, where a new window would take the focus from another test. So those that make
+/// windows take turns. A process that a test starts shares that test's turn.
+void TakeTurnsOnTheDesktop()
+{
+    if (GetEnvironmentVariableW(kDesktopLock, nullptr, 0) > 0)
+        return;
+    SetEnvironmentVariableW(kDesktopLock, L"1");
+    SetWindowsHookExW(WH_CBT, WaitBeforeFirstWindow, nullptr, GetCurrentThreadId());
 }
 
 class DialogListener : public testing::EmptyTestEventListener {
@@ -96,5 +121,6 @@ std::vector<UnicodeString> MessageRecorder::Texts() const
 
 void InstallDialogSupport()
 {
+    TakeTurnsOnTheDesktop();
     testing::UnitTest::GetInstance()->listeners().Append(new DialogListener);
 }
