@@ -59,6 +59,16 @@ UnicodeString ExtractFileName(const UnicodeString& path)
     return path.SubString(FolderPartLength(path) + 1);
 }
 
+UnicodeString ExtractFileDrive(const UnicodeString& path)
+{
+    if (path.Pos(L':') == 2)
+        return path.SubString(1, 2);
+    if (!path.view().starts_with(LR"(\\)"))
+        return {};
+    const int behindShare = path.Pos(L'\\', path.Pos(L'\\', 3) + 1);
+    return behindShare > 2 ? path.SubString(1, behindShare - 1) : path;
+}
+
 UnicodeString ExtractFileExt(const UnicodeString& path)
 {
     const int dot = path.LastDelimiter(L".");

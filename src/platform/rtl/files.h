@@ -15,6 +15,8 @@ FRAMEWORK_API UnicodeString ExtractFilePath(const UnicodeString& path);
 /// The folder part without its final delimiter, unless it is a root.
 FRAMEWORK_API UnicodeString ExtractFileDir(const UnicodeString& path);
 FRAMEWORK_API UnicodeString ExtractFileName(const UnicodeString& path);
+/// "C:", or server and share of a network path; empty for a relative one.
+FRAMEWORK_API UnicodeString ExtractFileDrive(const UnicodeString& path);
 /// The name's last extension with its dot, or nothing.
 FRAMEWORK_API UnicodeString ExtractFileExt(const UnicodeString& path);
 /// `extension` includes its dot; an empty one removes the extension.

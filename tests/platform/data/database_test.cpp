@@ -1,0 +1,109 @@
+#include "platform/data/database.h"
+
+#include "platform/rtl/format_settings.h"
+#include "support/environment.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Database : public testing::Test {
+protected:
+    Database()
+    {
+        FormatSettings = TFormatSettings::Create(0x0407);
+        connection.SetProviderName(L"SQLite");
+        connection.SetSpecificOption(L"ClientLibrary", StageFolder() + L"AddIns\\Quillon\\sqlite3.dll");
+        connection.SetDatabase(folder.Write(L"prüf Ω.sqlite3", ""));
+        query.SetConnection(&connection);
+    }
+
+    TField* Select(const UnicodeString& sql)
+    {
+        query.GetSQL()->SetText(sql);
+        query.Execute();
+        return query.GetField(0);
+    }
+
+    TempFolder folder;
+    TUniConnection connection;
+    TUniQuery query;
+};
+
+TEST_F(Database, ReadsOneMomentAsOneValueInEveryStoredForm)
+{
+    for (const UnicodeString value :
+         {L"'2021-03-05 14:07:09'", L"'2021-03-05T14:07:09.000Z'", L"'2021-03-05T14:07:09+01:00'",
+          L"'05.03.2021 14:07:09'", L"'5.3.2021 14:07:09'", L"44260.588298611", L"julianday('2021-03-05 14:07:09')"})
+        EXPECT_EQ(Select(L"SELECT " + value)->GetAsDateTime(), EncodeDateTime(2021, 3, 5, 14, 7, 9, 0))
+            << value.c_str();
+    EXPECT_EQ(Select(L"SELECT '2021-03-05'")->GetAsDateTime(), EncodeDate(2021, 3, 5));
+    EXPECT_EQ(Select(L"SELECT ''")->GetAsDateTime(), 0);
+}
+
+TEST_F(Database, AValueOfAnotherFormRaisesWithItsColumn)
+{
+    for (const UnicodeString value : {L"'soon'", L"'31.02.2021'", L"'2021-03-05 25:00'", L"'05.03.21'", L"1.7e9"})
+        EXPECT_THAT([&] { Select(L"SELECT " + value + L" AS Due")->GetAsDateTime(); },
+                    ThrowsMessage<EDatabaseError>(HasSubstr("Due")));
+    for (const UnicodeString value : {L"'12a'", L"1.5", L"4294967297"})
+        EXPECT_THROW(Select(L"SELECT " + value)->GetAsInteger(), EDatabaseError);
+}
+
+TEST_F(Database, AppendedRecordsReadBackThroughBoundParameters)
+{
+    connection.ExecSQL(L"CREATE TABLE \"a b\" (Name TEXT, Due DATE, Kept INTEGER DEFAULT 7)");
+    TUniTable table;
+    table.SetConnection(&connection);
+    table.SetTableName(L"a b");
+    table.Open();
+    table.Append();
+    table.FieldByName(L"name")->SetValue(L"O'Ω; --");
+    table.FieldByName(L"Due")->SetValue(EncodeDateTime(2024, 2, 29, 1, 2, 3, 4));
+    table.Post();
+
+    query.SetParam(L"pName", L"O'Ω; --");
+    EXPECT_EQ(Select(L"SELECT Due, Kept FROM \"a b\" WHERE Name = :pName")->GetAsString(), L"2024-02-29 01:02:03.004");
+    EXPECT_EQ(query.GetField(0)->GetText(), L"29.02.2024 01:02:03");
+    EXPECT_EQ(query.FieldByName(L"Kept")->GetAsInteger(), 7);
+    EXPECT_THROW(Select(L"SELECT :pUnknown"), EDatabaseError);
+}
+
+TEST_F(Database, AFilterOutlivesARefreshAndLinksHearOfItOnce)
+{
+    TDataSource source;
+    source.SetDataSet(&query);
+    std::vector<TDataEvent> events;
+    TDataLink link([&](TDataEvent event) { events.push_back(event); });
+    link.SetDataSource(&source);
+    const TField* number = Select(L"VALUES (1), (2), (3), (4)");
+
+    events.clear();
+    std::vector<int> seen;
+    {
+        const DisabledControls quiet(query);
+        query.SetFilter([&](const TDataSet&) { return number->GetAsInteger() % 2 == 0; });
+        query.Refresh();
+        for (query.First(); !query.GetEof(); query.Next())
+            seen.push_back(number->GetAsInteger());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(2, 4));
+    EXPECT_THAT(events, testing::ElementsAre(deDataSetChange));
+}
+
+TEST_F(Database, ConnectingSaysWhatIsWrong)
+{
+    const auto connect = [&] { connection.Connect(); };
+    connection.SetDatabase(folder / L"absent");
+    EXPECT_THAT(connect, ThrowsMessage<EDatabaseError>(HasSubstr("absent: unable to open")));
+    connection.SetDatabase(folder.Write(L"text", std::string(200, 'x')));
+    EXPECT_THAT(connect, ThrowsMessage<EDatabaseError>(HasSubstr("not a database")));
+    connection.SetSpecificOption(L"ClientLibrary", folder / L"none.dll");
+    EXPECT_THAT(connect, ThrowsMessage<EDatabaseError>(HasSubstr("none.dll")));
+    EXPECT_FALSE(connection.GetConnected());
+}
+
+} // namespace
