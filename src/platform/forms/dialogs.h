@@ -63,10 +63,9 @@ class FRAMEWORK_API TOpenDialog : public TComponent {
 protected:
     virtual bool IsForSaving() const { return false; }
     virtual DWORD NativeOptions() const { return OFN_FILEMUSTEXIST; }
+    virtual bool ShowNativeDialog();
 
 private:
-    bool ShowNativeDialog();
-
     UnicodeString fFileName;
     UnicodeString fTitle;
     UnicodeString fFilter;
@@ -91,5 +90,8 @@ protected:
 private:
     bool fOverwritePrompt = true;
 };
+
+/// Lets the user choose a folder of the file system; empty for a cancel. To the dialog hook it is an open dialog.
+FRAMEWORK_API UnicodeString BrowseForFolder(const UnicodeString& prompt);
 
 } // namespace System

@@ -1,6 +1,7 @@
 #include "platform/forms/dialog_hook.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/modal_scope.h"
+#include "platform/rtl/com_apartment.h"
 #include "platform/rtl/numbers.h"
 
 #include <cderr.h>
@@ -76,6 +77,35 @@ bool TOpenDialog::ShowNativeDialog()
     fFileName = fileName.c_str();
     fFilterIndex = request.nFilterIndex;
     return true;
+}
+
+UnicodeString BrowseForFolder(const UnicodeString& prompt)
+{
+    struct FolderDialog : TOpenDialog {
+        using TOpenDialog::TOpenDialog;
+
+        bool ShowNativeDialog() override
+        {
+            const UnicodeString title = GetTitle();
+            BROWSEINFOW request{};
+            request.hwndOwner = DialogOwnerWindow();
+            request.lpszTitle = title.c_str();
+            request.ulFlags = BIF_RETURNONLYFSDIRS;
+
+            const ComApartment apartment;
+            const ModalScope scope(request.hwndOwner);
+            const LPITEMIDLIST item = SHBrowseForFolderW(&request);
+            wchar_t path[MAX_PATH];
+            const bool chosen = item && SHGetPathFromIDListW(item, path);
+            CoTaskMemFree(item);
+            if (chosen)
+                SetFileName(path);
+            return chosen;
+        }
+    } dialog(nullptr);
+
+    dialog.SetTitle(prompt);
+    return dialog.Execute() ? dialog.GetFileName() : UnicodeString();
 }
 
 } // namespace System

@@ -1,7 +1,8 @@
 #include "platform/data/database.h"
 
-#include "platform/rtl/format_settings.h"
 #include "support/environment.h"
+#include "support/printers.h"
+#include "support/scoped_locale.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +15,6 @@ class Database : public testing::Test {
 protected:
     Database()
     {
-        FormatSettings = TFormatSettings::Create(0x0407);
         connection.SetProviderName(L"SQLite");
         connection.SetSpecificOption(L"ClientLibrary", StageFolder() + L"AddIns\\Quillon\\sqlite3.dll");
         connection.SetDatabase(folder.Write(L"prüf Ω.sqlite3", ""));
@@ -28,6 +28,7 @@ protected:
         return query.GetField(0);
     }
 
+    ScopedLocale german{ScopedLocale::kGerman};
     TempFolder folder;
     TUniConnection connection;
     TUniQuery query;

@@ -23,7 +23,7 @@ TEST(Encoding, WritesReadsAndRecognisesEachForm)
         EXPECT_EQ(encoding->GetString(bytes), L"A€");
         EXPECT_EQ(encoding->GetString({}), L"");
         EXPECT_EQ(encoding->GetPreamble(), mark);
-        TEncoding* found = nullptr;
+        const TEncoding* found = nullptr;
         EXPECT_EQ(TEncoding::GetBufferEncoding(mark, found), mark.GetLength());
         EXPECT_EQ(found, encoding);
     }
@@ -31,7 +31,7 @@ TEST(Encoding, WritesReadsAndRecognisesEachForm)
 
 TEST(Encoding, BadInput)
 {
-    TEncoding* given = TEncoding::UTF8();
+    const TEncoding* given = TEncoding::UTF8();
     EXPECT_EQ(TEncoding::GetBufferEncoding(TBytes{0xFF, 0xFE, 0x41}, given), 0);
     EXPECT_EQ(given, TEncoding::UTF8());
     EXPECT_EQ(TEncoding::Unicode()->GetString(TBytes{0x41, 0, 0x42}), L"A");

@@ -5,7 +5,7 @@ import sys
 from pathlib import Path
 
 KEY_IN_CODE = re.compile(r'"((?:IDS|kIDS|kXS)_\w*[A-Za-z0-9])"')
-CONVERSION = re.compile(r"%[-+#0-9.lhI]*[a-zA-Z%]")
+CONVERSION = re.compile(r"%FILENAME%|%[12]\b|%[-+#0-9.lhI]*[a-zA-Z%]")
 
 
 def read_texts(path, problems):

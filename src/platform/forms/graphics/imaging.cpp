@@ -1,5 +1,7 @@
 #include "platform/forms/graphics/imaging.h"
 
+#include "platform/rtl/com_apartment.h"
+
 #include <shlwapi.h>
 #include <wincodec.h>
 #include <wrl/client.h>
@@ -43,14 +45,7 @@ public:
     }
 
 private:
-    struct Apartment {
-        const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        ~Apartment()
-        {
-            if (SUCCEEDED(result))
-                CoUninitialize();
-        }
-    } fApartment;
+    ComApartment fApartment;
     ComPtr<IWICImagingFactory> fFactory;
 };
 
