@@ -64,6 +64,13 @@ using DateTime = Type<TDateTime, &AW::ARoObject::GetDateTime, &AW::ARoObject::Se
 template <typename Class, typename Base>
 struct GAccessors : Base {};
 
+#define HKRO_ACCESSORS(Class)                                                                                          \
+    template <typename Base>                                                                                           \
+    struct GAccessors<Class, Base> : Base {
+#define HKRO_END                                                                                                       \
+    }                                                                                                                  \
+    ;
+
 #define HKRO_GET(name, column, type)                                                                                   \
     Column::type::Value name() const                                                                                   \
     {                                                                                                                  \
@@ -77,7 +84,7 @@ struct GAccessors : Base {};
         Column::type::Set(*this, field.Of(*this), value);                                                              \
     }
 
-// A run of eight columns with consecutive field numbers, named by its first. The index, 0 to 7, is not checked.
+// The index, 0 to 7, is not checked.
 #define HKRO_GET_INDEXED(name, column, type)                                                                           \
     Column::type::Value name(int index) const                                                                          \
     {                                                                                                                  \
@@ -109,14 +116,6 @@ struct GAccessors : Base {};
     }
 
 #include "host/generated/field_accessors.inc"
-
-#undef HKRO_GET
-#undef HKRO_SET
-#undef HKRO_GET_INDEXED
-#undef HKRO_SET_INDEXED
-#undef HKRO_GET_REFERENCE
-#undef HKRO_SET_REFERENCE
-#undef HKRO_GET_ITEM
 
 // Constructing any of these makes exactly one peer, in AW::CRoRecord or AW::CRoContainer.
 #define HKRO_BASE(name, base)                                                                                          \

@@ -16,9 +16,9 @@ class ARoObject : public GProxy<Host::RoObject> {
 public:
     virtual ~ARoObject() = default;
 
-    /// "Customer : {Key : [7]}"
+    /// Customer : {Key : ["7"]}
     virtual void PrintKey(BTL::COutStream& stream) const;
-    /// One line: "Customer : {CUST_ID:7,CITY:Ulm}"
+    /// One line: Customer : {CUST_ID:7,CITY:"Ulm"}
     virtual void Print(BTL::COutStream& stream) const;
 
     Variant GetVariant(int field) const { return Call<Host::RoObject::GetVariant>(field); }
@@ -77,7 +77,7 @@ class CRoRecord : public ARoObject {
 public:
     CRoRecord(HostHandle handle, bool create);
 
-    /// "Customer : {PK : [7], SK : [K-1]}"
+    /// Customer : {PK : ["7"], SK : ["K-1"]}
     void PrintKey(BTL::COutStream& stream) const override;
 
     /// Null when the reference is empty.
@@ -103,7 +103,7 @@ class CRoContainer : public ARoObject {
 public:
     CRoContainer(HostHandle handle, bool create);
 
-    /// One line: "TestReport.S : {Key : [7],Items : [[1],[2]]}"
+    /// One line: TestReport.S : {Key : ["7"],Items : [["1"],["2"]]}
     void Print(BTL::COutStream& stream) const override;
 
     int GetCount() const { return Call<Host::RoContainer::GetCount>(); }

@@ -9,7 +9,7 @@ namespace System {
 
 /// The cells of a data set, row after row. Texts stay in UTF-8, as SQLite gives them, in a few large blocks: most cells
 /// of a large result are never looked at, and the host has a 32-bit address space.
-class RowStore {
+class FRAMEWORK_API RowStore {
 public:
     void Reset(int columnCount);
     int GetColumnCount() const { return fColumnCount; }
