@@ -14,7 +14,15 @@ endmacro()
 
 stage_files(ProgramData/IDS data/texts/library/*.ids)
 stage_files(AddIns/Quillon/Data/IDS data/texts/addin/*.ids)
-file(MAKE_DIRECTORY ${QUILLON_STAGE}/ProgramData)
+file(MAKE_DIRECTORY ${QUILLON_STAGE}/ProgramData/IDS)
+
+# These texts are read by the Windows profile functions, which know UTF-16 but not UTF-8.
+foreach(language IN ITEMS de en)
+  set(file ${PROJECT_SOURCE_DIR}/data/texts/windows/WIN_Error_${language}.ids)
+  set(copy ${QUILLON_STAGE}/ProgramData/IDS/WIN_Error_${language}.ids)
+  add_custom_command(OUTPUT ${copy} DEPENDS ${file} COMMAND iconv -f UTF-8 -t UTF-16 -o ${copy} ${file} VERBATIM)
+  list(APPEND staged_files ${copy})
+endforeach()
 
 # The C++ run-time is shared as DLLs, so that exceptions cross modules.
 set(runtime libstdc++-6.dll libwinpthread-1.dll)

@@ -46,7 +46,7 @@ std::string ReadFileBytes(const UnicodeString& path)
 
 UnicodeString StageFolder()
 {
-    return ExpandFileName(ExtractFilePath(GetModuleName(nullptr)) + L"..\\stage\\");
+    return ExpandFileName(ExtractFilePath(GetModuleName(GetModuleHandleW(L"framework.dll"))) + L"..\\");
 }
 
 LibraryTexts::LibraryTexts(const UnicodeString& language)

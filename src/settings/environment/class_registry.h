@@ -8,7 +8,8 @@
 // Finds framework classes by name, for code that does not link against them. Nothing is ever removed, so a module whose
 // classes are registered must stay loaded. Class names are case-sensitive; module names are not.
 //
-// The lists that are filled here get a name as each line's text, and the class or module as its object.
+// The lists that are filled here get a name as each line's text, and the module or class as its object. A class is no
+// TObject: cast it back with reinterpret_cast, and use a list that does not own its objects.
 
 namespace System {
 class TMetaClass;

@@ -45,8 +45,8 @@ public:
     void promptRegVal();
 
 private:
-    void Check(LSTATUS status, const UnicodeString& failure);
-    void CloseKey(const UnicodeString& failure);
+    [[noreturn]] void Fail(const UnicodeString& text, LSTATUS status);
+    void CloseKey(const UnicodeString& subKey);
 
     bool fWow64 = false;
     UniqueKey fKey;
