@@ -83,6 +83,27 @@ void TButton::Command(WORD code)
         Click();
 }
 
+LRESULT TButton::Notify(NMHDR& header)
+{
+    if (header.code != static_cast<UINT>(NM_CUSTOMDRAW) || !IsCustomPaletteActive())
+        return CDRF_DODEFAULT;
+    const auto& draw = reinterpret_cast<const NMCUSTOMDRAW&>(header);
+    const UINT state = draw.uItemState;
+    TCanvas canvas(draw.hdc);
+    const TRect client = GetClientRect();
+    PaintButtonFrame(canvas, client, state & CDIS_SELECTED ? PBS_PRESSED : state & CDIS_HOT ? PBS_HOT : PBS_NORMAL);
+    if (TakesEnter())
+        canvas.Frame3D(client, clHighlight, clHighlight);
+    canvas.SetFont(GetFont());
+    canvas.GetFont()->SetColor(GetEnabled() ? clBtnText : clGrayText);
+    canvas.DrawText(GetCaption(), client, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    if (state & CDIS_FOCUS) {
+        const TRect focus = client.Shrunk(kFrameWidth);
+        DrawFocusRect(draw.hdc, &focus);
+    }
+    return CDRF_SKIPDEFAULT;
+}
+
 bool TButton::TakesEnter() const
 {
     const TCustomForm* form = GetParentForm();

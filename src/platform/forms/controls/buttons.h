@@ -26,6 +26,7 @@ protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
     void Command(WORD code) override;
+    LRESULT Notify(NMHDR& header) override;
     void ActiveControlChanged() override;
     bool DialogKey(WORD key, TShiftState shift) override;
     bool DialogChar(wchar_t character) override;

@@ -19,13 +19,27 @@ void TProgressBar::SetRange(int min, int max)
 {
     fMin = min;
     fMax = max;
+    fPosition = std::clamp(fPosition, min, max);
     Send(PBM_SETRANGE32, min, max);
-    SetPosition(fPosition);
+    ShowPosition();
 }
 
 void TProgressBar::SetPosition(int position)
 {
     fPosition = std::clamp(position, fMin, fMax);
+    if (PixelOf(fPosition) != PixelOf(fShownPosition))
+        ShowPosition();
+}
+
+std::int64_t TProgressBar::PixelOf(int position) const
+{
+    const std::int64_t range = std::int64_t{fMax} - fMin;
+    return range == 0 ? 0 : (std::int64_t{position} - fMin) * GetWidth() / range;
+}
+
+void TProgressBar::ShowPosition()
+{
+    fShownPosition = fPosition;
     Send(PBM_SETPOS, fPosition);
 }
 

@@ -16,6 +16,7 @@ class FRAMEWORK_API TProgressBar : public TWinControl {
     void SetMin(int min) { SetRange(min, std::max(min, fMax)); }
     void SetMax(int max) { SetRange(std::min(fMin, max), max); }
     int GetPosition() const { return fPosition; }
+    /// Cheap enough for every step of a long loop: the window hears only of changes that move the bar by a pixel.
     void SetPosition(int position);
     int GetStep() const { return fStep; }
     void SetStep(int step) { fStep = step; }
@@ -28,10 +29,13 @@ protected:
 
 private:
     void SetRange(int min, int max);
+    std::int64_t PixelOf(int position) const;
+    void ShowPosition();
 
     int fMin = 0;
     int fMax = 100;
     int fPosition = 0;
+    int fShownPosition = 0;
     int fStep = 10;
 };
 
