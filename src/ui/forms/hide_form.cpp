@@ -1,0 +1,93 @@
+#include "ui/forms/hide_form.h"
+
+#include "platform/data/data_edit.h"
+#include "platform/forms/application.h"
+
+namespace BTL {
+
+namespace {
+
+template <typename T>
+void CollectOwned(const TComponent* owner, std::vector<T*>& found)
+{
+    for (TComponent* component : owner->GetComponents()) {
+        if (auto* match = dynamic_cast<T*>(component))
+            found.push_back(match);
+        CollectOwned(component, found);
+    }
+}
+
+void PostEdits(const TForm* form)
+{
+    std::vector<TDBEdit*> edits;
+    CollectOwned(form, edits);
+    for (TDBEdit* edit : edits)
+        edit->UpdateField();
+}
+
+} // namespace
+
+CHideForm::CHideForm(bool enabled) : CHideForm(Screen ? Screen->GetActiveForm() : nullptr, enabled) {}
+
+CHideForm::CHideForm(TForm* formToHide, bool enabled)
+{
+    if (!formToHide || !formToHide->GetVisible())
+        return;
+    form = formToHide;
+    PostEdits(form);
+    DisableDataSources();
+    wasEnabled = form->GetEnabled();
+    form->SetEnabled(enabled);
+    form->Hide();
+}
+
+CHideForm::~CHideForm() noexcept(false)
+{
+    if (!form)
+        return;
+    const bool unwinding = std::uncaught_exceptions() > fExceptionsAtStart;
+    try {
+        Restore();
+    } catch (...) {
+        if (!unwinding)
+            throw;
+        HandleCurrentException(form);
+    }
+}
+
+void CHideForm::DisableDataSources()
+{
+    CollectOwned(form, dataSources);
+    std::erase_if(dataSources, [](const TDataSource* source) { return !source->GetEnabled(); });
+    for (TDataSource* source : dataSources)
+        source->SetEnabled(false);
+}
+
+void CHideForm::EnableDataSources()
+{
+    for (TDataSource* source : dataSources)
+        source->SetEnabled(true);
+}
+
+void CHideForm::Restore()
+{
+    form->SetEnabled(wasEnabled);
+    form->Show();
+    EnableDataSources();
+    RenewFocus();
+}
+
+void CHideForm::RenewFocus() noexcept
+{
+    TWinControl* control = form->GetActiveControl();
+    if (!control || !form->GetVisible() || !form->GetEnabled())
+        return;
+    try {
+        form->SetActiveControl(nullptr);
+        form->SetActiveControl(control);
+    } catch (...) {
+        // The form is usable without the focus in its old place.
+    }
+}
+
+} // namespace BTL
