@@ -94,8 +94,11 @@ void TypeText(TWinControl* control, const UnicodeString& text)
     control->SetFocus();
     const HWND window = control->Focused() ? GetFocus() : control->GetHandle();
     SendMessageW(window, EM_SETSEL, 0, -1);
-    for (const wchar_t character : text.IsEmpty() ? UnicodeString(L"\b") : text)
+    for (const wchar_t character : text.IsEmpty() ? UnicodeString(L"\b") : text) {
+        // A key goes down before each character. This one makes no character of its own, in any keyboard layout.
+        PostMessageW(window, WM_KEYDOWN, VK_NONAME, 1);
         Post(window, WM_CHAR, character, 1);
+    }
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds)
