@@ -112,6 +112,21 @@ TEST(FileUtilities, InstalledPathIsReadOrItsAbsenceLogged)
     EXPECT_EQ(std::ranges::count(log, '\n'), 1);
 }
 
+TEST(FolderSearch, OwnFilesComeBeforeThoseBelow)
+{
+    const TempFolder folder;
+    for (const wchar_t* name : {L"t\\a\\b\\deep.txt", L"t\\z.txt", L"t\\z.bin"})
+        folder.Write(name, "");
+    TStringList files;
+    EXPECT_TRUE(BTL::SearchDirForFiles(folder / L"t", L"*.txt", &files));
+    EXPECT_EQ(files.GetText(), folder / L"t\\z.txt\r\n" + folder / L"t\\a\\b\\deep.txt\r\n");
+    EXPECT_FALSE(BTL::SearchDirForFiles(folder / L"t", L"*.exe", &files));
+    EXPECT_EQ(BTL::CountFiles(folder / L"t\\", true), 3);
+    EXPECT_EQ(BTL::CountFiles(folder / L"t\\", false), 5);
+    EXPECT_TRUE(BTL::FindFiles(folder / L"t\\*.bin", &files, true));
+    EXPECT_EQ(files.GetCommaText(), L"z.bin");
+}
+
 TEST(SystemFolders, PathsEndWithABackslashAndMayBeLong)
 {
     const UnicodeString temp = BTL::GetWindowsTempPath();

@@ -124,6 +124,14 @@ bool ReadNumbers(const UnicodeString& file, UnicodeString CVersionInfo::*version
     return ReadVersionInfo(file, info) && VersionStrToVersionNos(info.*version, major, minor, release, build);
 }
 
+void AppendDescriptions(const TStrings& files, CFileList& list, int flag)
+{
+    for (const UnicodeString& file : files) {
+        if (CVersionInfo info; Read(file, info, flag))
+            list.push_back(std::move(info));
+    }
+}
+
 } // namespace
 
 bool ReadVersionInfo(const UnicodeString& file, CVersionInfo& info)
@@ -155,6 +163,22 @@ bool GetProductVersionNos(const UnicodeString& file, unsigned& major, unsigned& 
 bool GetProductVersionNos(unsigned& major, unsigned& minor, unsigned& release, unsigned& build)
 {
     return GetProductVersionNos(GetModuleName(nullptr), major, minor, release, build);
+}
+
+void GetFileDescriptions(const UnicodeString& folder, const UnicodeString& mask, CFileList& list, int flag)
+{
+    TStringList files;
+    if (SearchDirForFiles(folder, mask, &files))
+        AppendDescriptions(files, list, flag);
+}
+
+void GetFileDescriptionsProgressed(const UnicodeString& folder, const UnicodeString& mask, CFileList& list, int flag,
+                                   const UnicodeString& caption)
+{
+    TStringList files;
+    if (SearchDirForFilesProgressed(folder, mask, &files,
+                                    caption.IsEmpty() ? L"Suche Versionsinformationen ..." : caption))
+        AppendDescriptions(files, list, flag);
 }
 
 } // namespace BTL

@@ -52,3 +52,18 @@ TEST(VersionInfo, NumbersNeedAVersionText)
         EXPECT_THAT(n, testing::Each(0));
     }
 }
+
+TEST(VersionInfo, AFolderListsItsFilesThatHaveAResource)
+{
+    const TempFolder folder;
+    const Probe first(folder / L"t\\a.exe"), second(folder / L"t\\sub\\b.exe");
+    folder.Write(L"t\\plain.exe", "text");
+    BTL::CFileList list;
+    BTL::GetFileDescriptions(folder / L"t", L"*.exe", list, 7);
+    BTL::GetFileDescriptionsProgressed(folder / L"t", L"b.*", list, 8, {});
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].FileName, first.Path());
+    EXPECT_EQ(list[1].Flag, 7);
+    EXPECT_EQ(list[2].FileName, second.Path());
+    EXPECT_EQ(list[2].Flag, 8);
+}
