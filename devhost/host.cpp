@@ -121,7 +121,7 @@ void Host::ShareDataFolder()
         return; // A linked-in add-in that has no use for the base library.
     const auto address = reinterpret_cast<AW::UntypedFunction>(GetProcAddress(library, kGetApplicationIni));
     if (!address)
-        return;
+        throw HostError(L"The add-in does not export the application settings.");
     reinterpret_cast<decltype(&BTL::CApplicationIni::Get)>(address)().UserDataPath = fSettings.DataFolder;
 }
 
