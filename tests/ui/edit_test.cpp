@@ -74,6 +74,17 @@ TEST_F(LibraryEdit, TakesBackARefusedChange)
     EXPECT_EQ(edit->GetText(), L"");
 }
 
+TEST_F(LibraryEdit, StaysOneLineWhenAligned)
+{
+    TCTL_Edit* edit = AddEdit(kEVT_String);
+    edit->setAlignment(taCenter);
+    form->Show();
+    TypeText(edit, L"a\r\nb");
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(edit->GetText(), L"ab");
+    EXPECT_TRUE(form->GetVisible());
+}
+
 TEST_F(LibraryEdit, ReadsAndWritesNumbers)
 {
     TCTL_Edit* edit = AddEdit(kEVT_String);

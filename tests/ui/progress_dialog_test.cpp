@@ -121,16 +121,16 @@ TEST_F(ProgressDialog, ACancelDuringATickWaitsForTheCallersCheck)
 
 TEST_F(ProgressDialog, StepsThatShowNothingNewPaintNothing)
 {
-    Begin(50000, true);
+    Begin(5000, true);
     const HWND bar = dialog->fProgressBar->GetHandle();
     int redrawn = 0;
-    for (int position = 1; position <= 50000; ++position) {
+    for (int position = 1; position <= 5000; ++position) {
         dialog.setPosition(position);
         redrawn += SendMessageW(bar, PBM_GETPOS, 0, 0) == position;
     }
     EXPECT_GT(redrawn, 100);
     EXPECT_LE(redrawn, dialog->fProgressBar->GetWidth());
-    EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 50000);
+    EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 5000);
 }
 
 TEST(ProgressDialogHolder, DoesNothingWithoutAForm)

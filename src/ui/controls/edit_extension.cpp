@@ -30,6 +30,13 @@ ATextValidator* SharedValidator(EEditValueType type)
     }
 }
 
+/// An edit of several lines would start a line for these keys, or close its parent.
+bool IsEnterOrEscape(const TMessage& message)
+{
+    const bool isKey = message.Msg == WM_KEYDOWN || message.Msg == WM_CHAR;
+    return isKey && (message.WParam == VK_RETURN || message.WParam == L'\n' || message.WParam == VK_ESCAPE);
+}
+
 } // namespace
 
 void CEditExtension::setAlignment(TAlignment value)
@@ -98,6 +105,8 @@ void CEditExtension::DoExit()
 
 bool CEditExtension::DefaultHandler(TMessage& message)
 {
+    if (alignment != taLeftJustify && IsEnterOrEscape(message))
+        return true;
     if (!textHasAttributes)
         return false;
     // The edit of Windows does not repaint its text when the focus comes or goes.
