@@ -1,17 +1,34 @@
 # What an installation holds besides our own binaries.
 set(staged_files)
 
-# stage_files(folder pattern...): copies the matching files into that folder of the installation.
+# stage_file(file path): copies the file to that path in the installation.
+macro(stage_file file path)
+  set(copy ${QUILLON_STAGE}/${path})
+  add_custom_command(OUTPUT ${copy} DEPENDS ${file} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy} VERBATIM)
+  list(APPEND staged_files ${copy})
+endmacro()
+
+# stage_files(folder pattern...): the same for all matching files, under their own names.
 macro(stage_files folder)
   file(GLOB files CONFIGURE_DEPENDS ${ARGN})
   foreach(file IN LISTS files)
     cmake_path(GET file FILENAME name)
-    set(copy ${QUILLON_STAGE}/${folder}/${name})
-    add_custom_command(OUTPUT ${copy} DEPENDS ${file} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy} VERBATIM)
-    list(APPEND staged_files ${copy})
+    stage_file(${file} ${folder}/${name})
   endforeach()
 endmacro()
 
+# stage_documents(code name...): the documents of one language, under each name that "Language.ini" may give it.
+macro(stage_documents code)
+  set(docs ${PROJECT_SOURCE_DIR}/data/docs)
+  foreach(name IN ITEMS ${code} ${ARGN})
+    stage_file(${docs}/Readme_${code}.rtf AddIns/Quillon/Docs/Readme_${name}.rtf)
+    stage_file(${docs}/Help_${code}.html AddIns/Quillon/Docs/Help_${name}/HTML/Help_${name}.html)
+  endforeach()
+endmacro()
+
+stage_documents(de German)
+stage_documents(en English en_GB)
+stage_files(AddIns/Quillon data/Support.ini)
 stage_files(ProgramData/IDS data/texts/library/*.ids)
 stage_files(AddIns/Quillon/Data/IDS data/texts/addin/*.ids)
 file(MAKE_DIRECTORY ${QUILLON_STAGE}/ProgramData/IDS)
@@ -23,6 +40,17 @@ foreach(language IN ITEMS de en)
   add_custom_command(OUTPUT ${copy} DEPENDS ${file} COMMAND iconv -f UTF-8 -t UTF-16 -o ${copy} ${file} VERBATIM)
   list(APPEND staged_files ${copy})
 endforeach()
+
+# Tester files are made from the one list of their columns.
+find_package(Python3 REQUIRED)
+macro(stage_tester_file kind path)
+  set(script ${PROJECT_SOURCE_DIR}/scripts/make_tester_file.py)
+  add_custom_command(OUTPUT ${QUILLON_STAGE}/${path} DEPENDS ${script} src/exchange/tester/columns.h
+                     COMMAND ${Python3_EXECUTABLE} ${script} ${kind} ${QUILLON_STAGE}/${path} VERBATIM)
+  list(APPEND staged_files ${QUILLON_STAGE}/${path})
+endmacro()
+stage_tester_file(empty AddIns/Quillon/empty.sqlite3)
+stage_tester_file(sample Samples/sample.sqlite3)
 
 # The C++ run-time is shared as DLLs, so that exceptions cross modules.
 set(runtime libstdc++-6.dll libwinpthread-1.dll)

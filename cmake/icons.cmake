@@ -1,7 +1,13 @@
-# The base library's icons are drawn from their source when it is built, and linked in as bitmap resources.
+# Icons are drawn from their source at build time, and linked in as bitmap resources.
 find_package(Python3 REQUIRED)
-set(icon_folder ${PROJECT_BINARY_DIR}/icons)
-set(icon_inputs ${PROJECT_SOURCE_DIR}/scripts/draw_icons.py ${PROJECT_SOURCE_DIR}/data/icons/icons.txt)
-add_custom_command(OUTPUT ${icon_folder}/icons.rc DEPENDS ${icon_inputs}
-                   COMMAND ${Python3_EXECUTABLE} ${icon_inputs} ${icon_folder} VERBATIM)
-target_sources(quillon PRIVATE ${icon_folder}/icons.rc)
+
+function(quillon_icons target source kind)
+  set(folder ${PROJECT_BINARY_DIR}/icons/${kind})
+  set(inputs ${PROJECT_SOURCE_DIR}/scripts/draw_icons.py ${PROJECT_SOURCE_DIR}/data/icons/${source})
+  add_custom_command(OUTPUT ${folder}/icons.rc DEPENDS ${inputs}
+                     COMMAND ${Python3_EXECUTABLE} ${inputs} ${folder} ${kind} VERBATIM)
+  target_sources(${target} PRIVATE ${folder}/icons.rc)
+endfunction()
+
+quillon_icons(quillon icons.txt library)
+quillon_icons(addin_objects add_in_pictures.txt plain)

@@ -1,7 +1,8 @@
-"""draw_icons.py SOURCE FOLDER: draws the icons of SOURCE into FOLDER, with a script icons.rc that lists them.
+"""draw_icons.py SOURCE FOLDER [plain]: draws the icons of SOURCE into FOLDER, with a script icons.rc that lists them.
 
 Each icon becomes a light and a dark bitmap of two frames, normal and disabled. All of them together, at 16 pixels,
-become the strip of menu images. SOURCE describes its own format.
+become the strip of menu images. With "plain", each becomes one light bitmap of 16 pixels under its own name.
+SOURCE describes its own format.
 """
 
 import math
@@ -133,15 +134,28 @@ def write_bitmap(path, rows):
     path.write_bytes(struct.pack("<2sI4xI", b"BM", offset + len(pixels), offset) + info + pixels)
 
 
-def main(source, folder):
-    icons = read_icons(source)
+def read_palette(colours):
+    return {name: tuple(bytes.fromhex(colour)) for name, colour in colours.items()}
+
+
+def plain_bitmap(layers):
+    rows = draw(layers, read_palette(PALETTES[""]), MENU_SIZE, MARGIN)
+    return [[(*pixel[:3], pixel[3] * 255) for pixel in row] for row in rows]
+
+
+def library_bitmaps(icons):
     bitmaps = {}
     for suffix, colours in PALETTES.items():
-        palette = {name: tuple(bytes.fromhex(colour)) for name, colour in colours.items()}
+        palette = read_palette(colours)
         for name, layers in icons.items():
             bitmaps[f"BTL_ICON2_{name}{suffix}"] = with_disabled_frame(draw(layers, palette, SIZE, 0))
         bitmaps[f"BTL_MENU_ICONS{suffix}"] = menu_strip(icons.values(), palette)
+    return bitmaps
 
+
+def main(source, folder, kind="library"):
+    icons = read_icons(source)
+    bitmaps = {name: plain_bitmap(layers) for name, layers in icons.items()} if kind == "plain" else library_bitmaps(icons)
     folder.mkdir(parents=True, exist_ok=True)
     for name, rows in bitmaps.items():
         write_bitmap(folder / f"{name}.bmp", rows)
@@ -149,4 +163,4 @@ def main(source, folder):
     (folder / "icons.rc").write_text(script, encoding="utf-8")
 
 
-main(Path(sys.argv[1]), Path(sys.argv[2]))
+main(Path(sys.argv[1]), Path(sys.argv[2]), *sys.argv[3:])

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "devhost/database/values.h"
 #include "devhost/host.h"
 #include "host/add_in.h"
 #include "host/attach.h"
 #include "host/registration.h"
 #include "support/environment.h"
 #include "support/printers.h"
+#include "support/rows.h"
 
 #include <gmock/gmock.h>
 
@@ -35,17 +35,7 @@ protected:
 
     std::vector<std::string> CallsOf(const std::function<void()>& action) { return functions.Record(action); }
 
-    /// The rows of a statement as "a|b;c|d".
-    std::string Select(const std::string& sql)
-    {
-        std::string text;
-        for (const DevHost::Row& row : host.GetDatabase().Select(sql)) {
-            for (const DevHost::Value& value : row)
-                text += std::string(DevHost::IsNull(value) ? "NULL" : UTF8String(DevHost::ToText(value)).view()) + "|";
-            text.back() = ';';
-        }
-        return text.substr(0, text.size() - 1);
-    }
+    std::string Select(const std::string& sql) { return RowsOf(host.GetDatabase(), sql); }
 
     void Execute(const std::string& script) { host.GetDatabase().ExecuteScript(script); }
 

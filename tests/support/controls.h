@@ -2,6 +2,16 @@
 
 #include "platform/forms/form.h"
 
+/// A component of a form, by the name that its design gives it. Raises when there is none of that class.
+template <typename Component>
+Component* Named(const TComponent& form, const UnicodeString& name)
+{
+    auto* component = dynamic_cast<Component*>(form.FindComponent(name));
+    if (!component)
+        throw EComponentError(L"No such component: " + name);
+    return component;
+}
+
 // These act as a user does, through the message queue, and return when the messages have been handled. A control that
 // is not showing or not enabled fails the test.
 

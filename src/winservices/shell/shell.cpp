@@ -101,7 +101,8 @@ void OpenLink(const wchar_t* operation, const UnicodeString& link, int showComma
     ::ShellExecuteW(WIN::MainWindow(), operation, link.c_str(), nullptr, nullptr, showCommand);
 }
 
-/// Leaves nothing that could end the field, add another one, or break out of the mail program's command line.
+} // namespace
+
 UnicodeString PercentEncoded(const UnicodeString& text)
 {
     UnicodeString encoded;
@@ -114,8 +115,6 @@ UnicodeString PercentEncoded(const UnicodeString& text)
     }
     return encoded;
 }
-
-} // namespace
 
 void ExecHttp(const UnicodeString& address)
 {

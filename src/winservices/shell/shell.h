@@ -27,6 +27,9 @@ BTL_API UnicodeString ShellErrorMessage(HINSTANCE result, UnicodeString file);
 // Links. A failure is not reported.
 namespace BTL {
 
+/// Leaves nothing that could end the field, add another one, or break out of the mail program's command line.
+BTL_API UnicodeString PercentEncoded(const UnicodeString& text);
+
 /// Always puts "http://" in front of the address.
 BTL_API void ExecHttp(const UnicodeString& address);
 BTL_API void ExecEMailTo(const UnicodeString& address);

@@ -1,0 +1,170 @@
+#include "exchange/export/export_module.h"
+
+#include "addin/tester_values.h"
+#include "addin/texts.h"
+#include "addin/working_copy.h"
+#include "exchange/export/device_rows.h"
+#include "exchange/tester/tester_file.h"
+#include "host/add_in.h"
+#include "host/proxies/lists.h"
+#include "platform/forms/dialogs.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/numbers.h"
+
+namespace CVAPP {
+
+namespace {
+
+/// These columns stay NULL where they have no value, in the place of an empty text or 0.
+constexpr std::wstring_view kOptionalColumns[] = {L"CableLength", L"CableCrossection", L"HeatingPower", L"Power",
+                                                  L"OCVoltage",   L"RCDIDN",           L"TestNumber"};
+
+/// Appends rows to their table in the tester file.
+template <typename Row>
+class RowWriter {
+public:
+    explicit RowWriter(TUniTable& table) : fTable(table)
+    {
+        table.SetTableName(Row::kTable);
+        table.Open();
+        for (const std::wstring_view name : Row::kColumns)
+            fColumns.push_back({table.FieldByName(name), std::ranges::count(kOptionalColumns, name) > 0});
+    }
+
+    void Write(const Row& row)
+    {
+        fTable.Append();
+        auto column = fColumns.begin();
+        Row::ForEachMember(row, [&](const auto& member) { (column++)->Set(member); });
+        fTable.Post();
+    }
+
+private:
+    struct Column {
+        template <typename Value>
+        void Set(const Value& value)
+        {
+            if (!isOptional || value != Value())
+                field->SetValue(value);
+        }
+
+        void Set(TDateTime value)
+        {
+            if (DateOf(value) != 0)
+                field->SetValue(value);
+        }
+
+        TField* field;
+        bool isOptional;
+    };
+
+    TUniTable& fTable;
+    std::vector<Column> fColumns;
+};
+
+/// Empty when the user gives up.
+UnicodeString AskForFolder()
+{
+    UnicodeString folder;
+    if (!SelectFolder(folder) && MessageDlg(UiText(L"IDS_SELECT_FOLDER"), mtConfirmation, {mbYes, mbNo}) == mrNo)
+        SelectFolder(folder);
+    return folder;
+}
+
+} // namespace
+
+DEFINE_CLASS(TDataModule_Export)
+{
+    PUBLISH_FIELD(SQLiteUniProvider);
+    PUBLISH_FIELD(UniConnection);
+    PUBLISH_FIELD(UniTable);
+}
+
+int TDataModule_Export::RunExport()
+{
+    if (!CollectDevices() || fDevices.empty() || fCustomers.empty())
+        return 0;
+    const UnicodeString folder = AskForFolder();
+    if (folder.IsEmpty())
+        return 0;
+
+    const UnicodeString emptyFile = AW::AAddIn::GetModuleAddIn()->GetAddInPath() + L"empty.sqlite3";
+    const UnicodeString path = IncludeTrailingPathDelimiter(folder) + L"pcdrdata_" +
+                               FormatDateTime(L"yyyy_mm_dd_hh_nn_ss", Now()) + L".sqlite3";
+    if (RunPhase(UiText(L"IDS_Ex_ExportTemplate"), [&] { CopyWritable(emptyFile, path); }) &&
+        RunPhase(UiText(L"IDS_Ex_ExportWrite"), [&] { WriteTesterDatabase(path); })) {
+        MessageDlg(fWrittenDevices > 0 ? IntToStr(fWrittenDevices) + UiText(L"IDS_ExportDevCounter")
+                                       : UiText(L"IDS_ExportDevCounterZero"),
+                   mtInformation, {mbOK});
+    }
+    return fWrittenDevices;
+}
+
+bool TDataModule_Export::CollectDevices()
+{
+    return RunPhase(UiText(L"IDS_Ex_ExportCollect"), [&] { CollectListedDevices(); });
+}
+
+void TDataModule_Export::CollectListedDevices()
+{
+    fDatabase.ClearCaches();
+    const AW::CLST_Inventory list(0, true);
+    const int count = list.RecordCount();
+    TDataSet* rows = list.GetDataSet();
+    if (!rows)
+        throw Exception(UiText(L"IDS_HostRefused"));
+
+    fProgress->PrepareExportData(count);
+    fProgress->StartProgress();
+    const DisabledControls quiet(*rows);
+    for (rows->First(); !rows->GetEof(); rows->Next()) {
+        if (const HKRO::AwCDevice* device = LoadDeviceRecord(rows->FieldByName(L"DEV_ID")->GetAsLargeInt())) {
+            UnicodeString customerNumber;
+            if (const HKRO::AwCCustomer* customer = device->GetCustomer()) {
+                customerNumber = customer->GetCustNo();
+                fCustomers[customerNumber] = CustomerRowOf(*customer);
+            }
+            const CDevice row = DeviceRowOf(*device, customerNumber);
+            fDevices.insert_or_assign(CDeviceKey::Of(row), row);
+        }
+        fProgress->Step();
+    }
+    fProgress->StopProgress();
+}
+
+void TDataModule_Export::WriteTesterDatabase(const UnicodeString& path)
+{
+    fProgress->PrepareExportToDBase(static_cast<int>(fCustomers.size() + fDevices.size()));
+    fProgress->StartProgress();
+    ConnectToTesterFile(*UniConnection, path);
+    UniConnection->WriteTogether([&] {
+        for (RowWriter<CCustomer> writer(*UniTable); const auto& [number, customer] : fCustomers) {
+            writer.Write(customer);
+            fProgress->Step();
+        }
+        fProgress->Step();
+        fWrittenDevices = 0;
+        for (RowWriter<CDevice> writer(*UniTable); const auto& [key, device] : fDevices) {
+            writer.Write(device);
+            ++fWrittenDevices;
+            fProgress->Step();
+        }
+    });
+}
+
+/// False when the phase was cancelled, or failed, which the user is told.
+bool TDataModule_Export::RunPhase(const UnicodeString& failureText, const std::function<void()>& phase)
+{
+    try {
+        phase();
+        return true;
+    } catch (EProgressException) {
+        fProgress->StopProgress();
+    } catch (const Exception& error) {
+        fProgress->StopProgress();
+        MessageDlg(failureText + error.Message, mtError, {mbOK});
+    }
+    return false;
+}
+
+} // namespace CVAPP

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "addin/dialogs/progress_dialog.h"
+#include "exchange/tester/rows.h"
+#include "host/generated/record_classes.h"
+#include "platform/data/database.h"
+#include "ui/forms/form_creator.h"
+
+namespace CVAPP {
+
+/// Writes the host's current device list into a new tester file. Made for one export; it never writes to the host.
+class TDataModule_Export : public TDataModule {
+    DECLARE_CLASS(TDataModule_Export, TDataModule)
+
+    using TDataModule::TDataModule;
+
+    /// The whole export, with its questions and messages. Returns the number of devices written.
+    int RunExport();
+
+    /// Reads the listed devices and their customers. False after a cancel, and after a failure, which it shows.
+    bool CollectDevices();
+
+private:
+    void CollectListedDevices();
+    HKRO::AwCDevice* LoadDeviceRecord(std::int64_t id) { return fDatabase.LoadById<HKRO::AwCDevice>(id); }
+    void WriteTesterDatabase(const UnicodeString& path);
+    bool RunPhase(const UnicodeString& failureText, const std::function<void()>& phase);
+
+    TSQLiteUniProvider* SQLiteUniProvider = nullptr;
+    TUniConnection* UniConnection = nullptr;
+    TUniTable* UniTable = nullptr;
+
+    AW::CRoDatabase fDatabase{0, true};
+    CDeviceMap fDevices;
+    CCustomerMap fCustomers;
+    int fWrittenDevices = 0;
+    BTL::GAuto_FormPtr<TDLG_PROGBAR> fProgress;
+};
+
+} // namespace CVAPP

@@ -1,0 +1,125 @@
+#include "exchange/import/customer_import.h"
+
+#include "addin/texts.h"
+#include "exchange/host_text.h"
+#include "foundation/text/number_conversion.h"
+#include "host/proxies/lists.h"
+#include "platform/forms/dialogs.h"
+#include "platform/rtl/numbers.h"
+
+namespace CVAPP {
+
+using HKRO::AwCCustomer;
+
+namespace {
+
+constexpr int kAcronymField = 1;
+constexpr int kNumberField = 2;
+constexpr int kCountryNameField = 3;
+constexpr int kNameLineLength = 40;
+
+constexpr struct {
+    UnicodeString CCustomer::*column;
+    decltype(&AwCCustomer::SetCity) set;
+} kTexts[] = {
+    {&CCustomer::Contact, &AwCCustomer::SetContact}, {&CCustomer::Street, &AwCCustomer::SetAddressLine1},
+    {&CCustomer::ZIP, &AwCCustomer::SetZip},         {&CCustomer::City, &AwCCustomer::SetCity},
+    {&CCustomer::Tel, &AwCCustomer::SetPhoneNo},     {&CCustomer::Fax, &AwCCustomer::SetFaxNo},
+    {&CCustomer::Email, &AwCCustomer::SetEMail},     {&CCustomer::Remark, &AwCCustomer::SetMemo},
+};
+
+} // namespace
+
+RecordId CustomerImport::ImportCustomer(const UnicodeString& number)
+{
+    const auto listed = fCustomers.find(number);
+    if (listed == fCustomers.end()) {
+        if (!fUnlistedCustomerId)
+            fUnlistedCustomerId = AskUnlistedCustomer();
+        return *fUnlistedCustomerId;
+    }
+    const RecordId id = FindCustomer(listed->second);
+    return id != kNotFound ? id : CreateCustomer(listed->second);
+}
+
+RecordId CustomerImport::FindCustomer(const CCustomer& customer)
+{
+    return Explaining(L"Unknown error while searching customer record:\n", [&] {
+        AwCCustomer* record = fRun.Find<AwCCustomer>(customer.Name, {kAcronymField});
+        if (!record)
+            return kNotFound;
+        const RecordId id = record->GetCustId();
+        if (fRun.Settings().GetRefreshCustomerData()) {
+            WriteDetails(*record, customer, EmptyTexts::Skip);
+            fRun.SaveOrNote(*record);
+        }
+        return id;
+    });
+}
+
+RecordId CustomerImport::CreateCustomer(const CCustomer& customer)
+{
+    return Explaining(UiText(L"IDS_Ex_AddCust"), [&] {
+        AwCCustomer* record = fRun.CreateOrNote<AwCCustomer>();
+        if (!record)
+            return kNoRecord;
+        record->SetCustNo(ToHostText(MakeUniqueCustomerNumber(customer.CustomerNumber)));
+        record->SetAcronym(ToHostText(customer.Name));
+        WriteDetails(*record, customer, EmptyTexts::Write);
+        ImportRun::SaveOrRaise(*record);
+        return CreatedId(record->GetCustId());
+    });
+}
+
+void CustomerImport::WriteDetails(AwCCustomer& record, const CCustomer& customer, EmptyTexts emptyTexts)
+{
+    const auto wanted = [&](const UnicodeString& text) { return emptyTexts == EmptyTexts::Write || !text.IsEmpty(); };
+
+    const UnicodeString name = StorableText(customer.Name);
+    if (wanted(name))
+        record.SetName1(ToHostText(name.SubString(1, kNameLineLength)));
+    if (name.Length() > kNameLineLength)
+        record.SetName2(ToHostText(name.SubString(kNameLineLength + 1)));
+    for (const auto& [column, set] : kTexts)
+        if (wanted(customer.*column))
+            (record.*set)(ToHostText(customer.*column));
+    if (wanted(customer.Country))
+        record.SetLuCountry(LookupCountry(customer.Country));
+    record.SetRaInsertTimestamp(customer.ArchiveDate);
+    record.SetRaUpdateTimestamp(customer.Timestamp);
+    record.SetEdblIValue1(customer.ArchiveInterval);
+}
+
+RecordId CustomerImport::AskUnlistedCustomer()
+{
+    if (MessageDlg(UiText(L"IDS_Imp_CusMemEmpty"), mtInformation, {mbYes, mbNo}) != mrYes)
+        return kNoRecord;
+    return AW::CLST_Customer(0, true).ExecuteSelectLST();
+}
+
+UnicodeString CustomerImport::MakeUniqueCustomerNumber(const UnicodeString& wanted)
+{
+    __int64 number = 0; // Wide, so that counting on from the largest integer does not wrap.
+    const bool isNumeric = BTL::IsInt(wanted) && BTL::ToInt(wanted, number);
+    if (!isNumeric && !CustomerNumberUsed(wanted))
+        return wanted;
+    while (CustomerNumberUsed(IntToStr(number)))
+        ++number;
+    return IntToStr(number);
+}
+
+bool CustomerImport::CustomerNumberUsed(const UnicodeString& number)
+{
+    return fRun.Find<AwCCustomer>(number, {kNumberField}) != nullptr;
+}
+
+HKRO::AwCLuCountry* CustomerImport::LookupCountry(const UnicodeString& country)
+{
+    try {
+        return fRun.Find<HKRO::AwCLuCountry>(country, {kCountryNameField});
+    } catch (const Exception&) {
+        return nullptr; // A customer without a country is still a customer.
+    }
+}
+
+} // namespace CVAPP

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "exchange/import/import_run.h"
+#include "exchange/tester/rows.h"
+
+namespace CVAPP {
+
+/// Finds or creates the host's customers, for one run. They are matched by name, whatever their numbers.
+class CustomerImport {
+public:
+    CustomerImport(ImportRun& run, const CCustomerMap& customers) : fRun(run), fCustomers(customers) {}
+
+    /// The host's id for a tester's customer number; kNotFound or kNoRecord when there is none. For all numbers that
+    /// the tester file does not list, the user is asked once.
+    RecordId ImportCustomer(const UnicodeString& number);
+
+private:
+    enum class EmptyTexts { Write, Skip };
+
+    RecordId FindCustomer(const CCustomer& customer);
+    RecordId CreateCustomer(const CCustomer& customer);
+    void WriteDetails(HKRO::AwCCustomer& record, const CCustomer& customer, EmptyTexts emptyTexts);
+    static RecordId AskUnlistedCustomer();
+    UnicodeString MakeUniqueCustomerNumber(const UnicodeString& wanted);
+    bool CustomerNumberUsed(const UnicodeString& number);
+    HKRO::AwCLuCountry* LookupCountry(const UnicodeString& country);
+
+    ImportRun& fRun;
+    const CCustomerMap& fCustomers;
+    std::optional<RecordId> fUnlistedCustomerId;
+};
+
+} // namespace CVAPP

@@ -1,0 +1,102 @@
+#include "exchange/import/device_import.h"
+
+#include "addin/tester_values.h"
+#include "addin/texts.h"
+#include "exchange/host_text.h"
+#include "exchange/user_fields.h"
+#include "platform/rtl/numbers.h"
+
+namespace CVAPP {
+
+using HKRO::AwCDevice;
+
+namespace {
+
+constexpr int kNumberField = 8;
+constexpr int kCustomerField = 4;
+
+void WriteUserFields(AwCDevice& record, const CDevice& device)
+{
+    for (const UserField& field : kUserFields)
+        (record.*field.set)(ToHostText(L"[" + UiText(field.labelKey) + L":" + device.*field.column + L"]"));
+}
+
+} // namespace
+
+RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
+{
+    const auto listed = fDevices.find(key);
+    if (listed == fDevices.end())
+        return kNotFound;
+    CDevice& device = listed->second;
+
+    References references{.customer = customerId};
+    if (fRun.Settings().GetDepartmentAsLocation())
+        references.location = fMasterData.ImportLocation(device.Location, customerId);
+    else if (const auto* department = fMasterData.FindOrCreateDepartment(device.Location))
+        references.department = department->GetId();
+    const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
+    const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
+    references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
+    return FindOrCreateInventoryDevice(device, references);
+}
+
+RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, const References& references)
+{
+    const RecordId id = FindInventoryDevice(device, references);
+    return id != kNotFound ? id : CreateInventoryDevice(device, references);
+}
+
+RecordId DeviceImport::FindInventoryDevice(const CDevice& device, const References& references)
+{
+    return Explaining(L"Unknown error while searching inventory record:\n", [&] {
+        auto* record = fRun.Find<AwCDevice>(device.IDNumber, {kNumberField, kCustomerField}, {references.customer});
+        if (!record)
+            return kNotFound;
+        if (fRun.Settings().GetRefreshDeviceData())
+            Refresh(*record, device, references);
+        return record->GetDevId();
+    });
+}
+
+void DeviceImport::Refresh(AwCDevice& record, const CDevice& device, const References& references)
+{
+    if (references.type > 0)
+        record.SetTypeId(references.type);
+    if (!device.FactoryNumber.IsEmpty())
+        record.SetSerialNo(ToHostText(device.FactoryNumber));
+    if (references.location > 0 || references.department > 0) {
+        record.SetLocationId(references.location);
+        record.SetDepartmentId(references.department);
+    }
+    record.SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
+    fRun.SaveOrNote(record);
+}
+
+RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const References& references)
+{
+    return Explaining(WithVersion(UiText(L"IDS_Ex_AddDev")), [&] {
+        AwCDevice* record = fRun.CreateOrNote<AwCDevice>();
+        if (!record)
+            return kNotFound;
+        record->SetDevNo(ToHostText(device.IDNumber));
+        record->SetCustId(references.customer);
+        record->SetTypeId(references.type);
+        record->SetMemo(ToHostText(device.Remark));
+        record->SetUserStatus(ToHostText(IntToStr(device.Status)));
+        record->SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
+        if (fRun.Settings().GetDepartmentAsLocation()) {
+            record->SetLocationId(references.location);
+        } else if (const auto* department = fMasterData.FindOrCreateDepartment(device.Location)) {
+            record->SetDepartmentId(department->GetId());
+            record->SetDepartment(department);
+        }
+        if (fRun.Settings().GetImportAllMeasuredValues())
+            WriteUserFields(*record, device);
+        record->SetSerialNo(device.FactoryNumber.IsEmpty() ? AnsiString("___") : ToHostText(device.FactoryNumber));
+        ImportRun::SaveOrRaise(*record);
+        return record->GetDevId();
+    });
+}
+
+} // namespace CVAPP

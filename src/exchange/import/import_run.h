@@ -1,0 +1,100 @@
+#pragma once
+
+#include "addin/settings/import_settings.h"
+#include "host/generated/record_classes.h"
+#include "platform/rtl/exceptions.h"
+
+#include <optional>
+
+namespace CVAPP {
+
+/// The id of a host record.
+using RecordId = std::int64_t;
+inline constexpr RecordId kNotFound = 0;
+/// There was nothing to import, or nothing was created.
+inline constexpr RecordId kNoRecord = -1;
+
+/// Why the host refused the last call.
+UnicodeString LastHostError();
+
+/// Runs the work. A framework exception leaves it with the explanation in front of its message.
+template <typename Work>
+auto Explaining(const UnicodeString& explanation, Work work)
+{
+    try {
+        return work();
+    } catch (const Exception& error) {
+        throw Exception(explanation + error.Message);
+    }
+}
+
+/// The same for the errors that the maker's support is asked about: they name the add-in's version.
+UnicodeString WithVersion(const UnicodeString& explanation);
+
+/// What the steps of one import run share.
+class ImportRun {
+public:
+    explicit ImportRun(AW::CRoDatabase& database) : fDatabase(database) {}
+
+    AW::CRoDatabase& Database() const { return fDatabase; }
+
+    /// As they were when the present test began.
+    const CIniFile& Settings() const { return *fSettings; }
+    void BeginTest() { fSettings.emplace(); }
+
+    /// Looks a record up by a text, as it is and, where that differs, as the host would have stored it.
+    template <typename Record>
+    Record* Find(const UnicodeString& text, const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids = {})
+    {
+        return AW::RoCast<Record>(Find(Record::kClass, text, fields, ids));
+    }
+
+    /// For a record that the run cannot do without: raises when the host refuses it.
+    template <typename Record>
+    Record& CreateOrRaise()
+    {
+        return Required(fDatabase.Create<Record>());
+    }
+    template <typename Object>
+    static Object& Required(Object* object)
+    {
+        if (!object)
+            throw Exception(LastHostError());
+        return *object;
+    }
+    static void SaveOrRaise(AW::ARoObject& record);
+
+    // What fails in these does not end the run, but is noted for a warning at its end.
+
+    template <typename Record>
+    Record* CreateOrNote()
+    {
+        Record* record = fDatabase.Create<Record>();
+        if (!record)
+            NoteNotStored(LastHostError());
+        return record;
+    }
+    bool SaveOrNote(AW::ARoObject& record);
+    void Attempt(const std::function<void()>& update);
+    void NoteNotStored(const UnicodeString& reason);
+
+    int GetNotStoredCount() const { return fNotStoredCount; }
+    const UnicodeString& GetFirstReason() const { return fFirstReason; }
+
+private:
+    AW::ARoObject* Find(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
+                        std::initializer_list<RecordId> ids);
+
+    AW::CRoDatabase& fDatabase;
+    std::optional<CIniFile> fSettings{std::in_place};
+    int fNotStoredCount = 0;
+    UnicodeString fFirstReason;
+};
+
+/// The id of a record that was just saved.
+inline RecordId CreatedId(RecordId id)
+{
+    return id == kNotFound ? kNoRecord : id;
+}
+
+} // namespace CVAPP

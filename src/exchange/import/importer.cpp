@@ -1,0 +1,144 @@
+#include "exchange/import/importer.h"
+
+#include "addin/dialogs/progress_dialog.h"
+#include "addin/dialogs/task_kind_dialog.h"
+#include "addin/texts.h"
+#include "exchange/import/customer_import.h"
+#include "exchange/import/device_import.h"
+#include "exchange/import/report_import.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/scope_exit.h"
+#include "ui/forms/form_creator.h"
+
+namespace CVAPP {
+
+namespace {
+
+/// One run's host transaction. Rolls back unless Commit() succeeded.
+class ImportTransaction {
+public:
+    explicit ImportTransaction(AW::CRoDatabase& database) : fDatabase(database)
+    {
+        fDatabase.ClearCaches();
+        fDatabase.StartTransaction();
+    }
+    ImportTransaction(const ImportTransaction&) = delete;
+    ImportTransaction& operator=(const ImportTransaction&) = delete;
+
+    ~ImportTransaction()
+    {
+        try {
+            if (!fCommitted)
+                fDatabase.Rollback();
+        } catch (...) {
+            HandleCurrentException(nullptr);
+        }
+    }
+
+    void Commit()
+    {
+        fDatabase.Commit();
+        fCommitted = true;
+    }
+
+private:
+    AW::CRoDatabase& fDatabase;
+    bool fCommitted = false;
+};
+
+RecordId ChooseTaskKind(const CIniFile& settings)
+{
+    RecordId taskKindId = kStandardTest;
+    if (settings.GetUseTaskKinds() && HostSupportsTaskKinds() &&
+        !BTL::GAuto_FormPtr<TDLG_TaskKind>()->FillTaskKinds(taskKindId))
+        throw Exception(kCancelMarker);
+    return taskKindId;
+}
+
+void ShowOutcome(int reportCount, const ImportRun& run)
+{
+    if (reportCount > 0)
+        MessageDlg(UiText(L"IDS_TestReportNb") + IntToStr(reportCount), mtInformation, {mbOK});
+    if (run.GetNotStoredCount() > 0)
+        MessageDlg(FormatText(UiText(L"IDS_UpdatesNotStored").c_str(), run.GetNotStoredCount(), run.GetFirstReason()),
+                   mtWarning, {mbOK});
+}
+
+} // namespace
+
+void Importer::ImportHeaders(const CHeaderList& headers, TDLG_PROGBAR& progress)
+{
+    try {
+        Run(headers, progress);
+    } catch (EProgressException) {
+        // The user has just pressed Cancel, and needs no message about it.
+    } catch (const Exception& error) {
+        if (error.Message.Pos(kCancelMarker))
+            MessageDlg(UiText(L"IDS_Msg_Importcancel"), mtInformation, {mbOK});
+        else
+            MessageDlg(error.Message, mtError, {mbOK});
+    }
+}
+
+void Importer::Run(const CHeaderList& headers, TDLG_PROGBAR& progress)
+{
+    fTesters.BeginRun();
+    ImportRun run(fDatabase);
+    ImportTransaction transaction(fDatabase);
+    const int reportCount = headers.empty() ? 0 : Transfer(run, headers, ChooseTaskKind(run.Settings()), progress);
+    transaction.Commit();
+
+    for (const CResultHeader& test : headers)
+        fImported[CTestKey::Of(test)] = true;
+    ShowOutcome(reportCount, run);
+    RefreshHostTables();
+}
+
+int Importer::Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId, TDLG_PROGBAR& progress)
+{
+    CustomerImport customers(run, fCustomers);
+    DeviceImport devices(run, fDevices);
+    ReportImport reports(run, taskKindId, fFuncDscr, fTesters);
+
+    progress.PrepareTransferToDBase(static_cast<int>(headers.size()));
+    progress.StartProgress();
+    const ScopeExit stopProgress([&] { progress.StopProgress(); });
+
+    int reportCount = 0;
+    for (const CResultHeader& test : headers) {
+        run.BeginTest();
+        const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
+        const RecordId deviceId = devices.ImportDevice(CDeviceKey::Of(test), customerId);
+        const CResultList results = deviceId == kNotFound ? CResultList() : ReadResultsOf(test);
+        if (!results.empty() && reports.ImportTestReport(test, results, deviceId))
+            ++reportCount;
+        progress.Step();
+    }
+    return reportCount;
+}
+
+CResultList Importer::ReadResultsOf(const CResultHeader& test)
+{
+    const CWhereClause filter = BuildWhereClause(test.CustomerNumber, test.IDNumber, test.TestNumber);
+    if (filter.Text.IsEmpty())
+        return {};
+    // The filter ignores case and empty numbers, so it can let the values of another listed device through.
+    CResultList results = fFile.ReadResults(filter);
+    std::erase_if(results, [&](const CResult& result) {
+        return (result.IDNumber != test.IDNumber || result.CustomerNumber != test.CustomerNumber) &&
+               fDevices.contains(CDeviceKey::Of(result));
+    });
+    return results;
+}
+
+void Importer::RefreshHostTables()
+{
+    for (const int lookup : {9, 8, 10, 5, 1, 69, 3, 4})
+        fDatabase.RefreshLookupDS(lookup);
+    for (const int keywordTable : {7, 6, 5, 3, 1, 3})
+        fDatabase.RefreshKWTable(keywordTable);
+}
+
+} // namespace CVAPP

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "exchange/import/measured_values.h"
+#include "exchange/import/tester_memory.h"
+#include "exchange/tester/tester_file.h"
+
+namespace CVAPP {
+
+class TDLG_PROGBAR;
+
+using CImportedDataMap = std::map<CTestKey, bool>;
+
+/// Imports the tests of one tester file, in as many runs as the user starts.
+class Importer {
+public:
+    Importer(TesterFile& file, AW::CRoDatabase& database) : fFile(file), fDatabase(database) {}
+
+    // What a run needs besides its tests. After a device's row was corrected, the devices must be loaded again.
+    void LoadFunctionDescriptions() { fFuncDscr = ReadFunctionDescriptions(); }
+    void LoadCustomers() { fCustomers = fFile.ReadTesterCustomers(); }
+    void LoadDevices() { fDevices = fFile.ReadTesterDevices(); }
+
+    /// One run, in one host transaction: a cancel or a failure leaves nothing of it. It tells the user how it ended;
+    /// only an exception that is not the framework's is passed on.
+    void ImportHeaders(const CHeaderList& headers, TDLG_PROGBAR& progress);
+
+    /// Whether a run that was committed has handled the test, be it by passing over it.
+    bool IsImported(const CTestKey& test) const { return fImported.contains(test); }
+
+private:
+    void Run(const CHeaderList& headers, TDLG_PROGBAR& progress);
+    int Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId, TDLG_PROGBAR& progress);
+    CResultList ReadResultsOf(const CResultHeader& test);
+    void RefreshHostTables();
+
+    TesterFile& fFile;
+    AW::CRoDatabase& fDatabase;
+    CFuncDscrMap fFuncDscr;
+    CCustomerMap fCustomers;
+    CDeviceMap fDevices;
+    TesterMemory fTesters;
+    CImportedDataMap fImported;
+};
+
+} // namespace CVAPP

@@ -1,0 +1,185 @@
+#include "exchange/import/master_data_import.h"
+
+#include "addin/tester_values.h"
+#include "addin/texts.h"
+#include "exchange/host_text.h"
+#include "foundation/text/number_conversion.h"
+#include "platform/rtl/format.h"
+
+namespace CVAPP {
+
+using namespace HKRO;
+
+namespace {
+
+constexpr int kDepartmentNameField = 2;
+constexpr int kTypeNameField = 4;
+constexpr int kTypeManufacturerField = 3;
+constexpr int kTypeKindField = 2;
+constexpr int kLongestManufacturer = 80;
+constexpr int kLongestTypeName = 40;
+
+UnicodeString TypeNameOf(const CDevice& device)
+{
+    return StorableText(device.Type.IsEmpty() ? device.DeviceDescription + L" " +
+                                                    ProtectionClassText(ProtectionClassFromText(device.Class))
+                                              : device.Type);
+}
+
+/// The name for a type's attempt-th namesake. The name gives way to the suffix, so that no two attempts are alike.
+UnicodeString NumberedTypeName(const UnicodeString& name, int attempt)
+{
+    const UnicodeString suffix = attempt == 0 ? UnicodeString() : FormatText(L" (dup%d) ", attempt);
+    return name.SubString(1, kLongestTypeName - suffix.Length()) + suffix;
+}
+
+void SetIfPlainNumber(AwCDevType& type, void (AwCDevType::*set)(const double&), const UnicodeString& text)
+{
+    if (double number; BTL::ToDouble(text, number))
+        (type.*set)(number);
+}
+
+/// What a new type and a refreshed one take from a device in the same way.
+void WriteCommonDetails(AwCDevType& type, const CDevice& device)
+{
+    type.SetClassEquip(ProtectionClassFromText(device.Class));
+    type.SetCeNo(ToHostText(device.Standard));
+    type.SetTestInterval(device.TestInterval);
+    type.SetRcdType(RcdTypeFromText(device.RCDType));
+    SetIfPlainNumber(type, &AwCDevType::SetRcdIDeltaN, device.RCDIDN);
+}
+
+} // namespace
+
+template <typename Record>
+struct MasterDataImport::Lookup {
+    int nameField;
+    RecordId (Record::*getId)() const;
+    const wchar_t* searchErrorKey;
+    const wchar_t* createErrorKey;
+};
+
+template <typename Record>
+RecordId MasterDataImport::FindOrCreate(const Lookup<Record>& lookup, const UnicodeString& name,
+                                        const std::function<void(Record&)>& fill)
+{
+    const RecordId found = Explaining(UiText(lookup.searchErrorKey), [&] {
+        const Record* record = fRun.Find<Record>(name, {lookup.nameField});
+        return record ? (record->*lookup.getId)() : kNotFound;
+    });
+    if (found != kNotFound)
+        return found;
+    return Explaining(UiText(lookup.createErrorKey), [&] {
+        Record* record = fRun.CreateOrNote<Record>();
+        if (!record)
+            return kNoRecord;
+        fill(*record);
+        ImportRun::SaveOrRaise(*record);
+        return CreatedId((record->*lookup.getId)());
+    });
+}
+
+RecordId MasterDataImport::ImportLocation(const UnicodeString& name, RecordId customerId)
+{
+    constexpr Lookup<AwCLocation> kLookup{3, &AwCLocation::GetLocationId, L"IDS_Ex_SearchLoca", L"IDS_Ex_AddLoca"};
+    return FindOrCreate<AwCLocation>(kLookup, name, [&](AwCLocation& location) {
+        location.SetLocationName(ToHostText(name));
+        location.SetCustId(customerId);
+    });
+}
+
+AwCDepartment* MasterDataImport::FindOrCreateDepartment(const UnicodeString& name)
+{
+    AwCDepartment* department = nullptr;
+    fRun.Attempt([&] { department = fRun.Find<AwCDepartment>(name, {kDepartmentNameField}); });
+    if (department)
+        return department;
+    fRun.Attempt([&] {
+        AwCDepartment& created = fRun.CreateOrRaise<AwCDepartment>();
+        created.SetName(ToHostText(name));
+        ImportRun::SaveOrRaise(created);
+        department = &created;
+    });
+    return department;
+}
+
+RecordId MasterDataImport::ImportManufacturer(const UnicodeString& acronym)
+{
+    constexpr Lookup<AwCManufacturer> kLookup{1, &AwCManufacturer::GetManufacturerId, L"IDS_Ex_Manufacturer",
+                                              L"IDS_Ex_AddDevKind"};
+    if (acronym.IsEmpty())
+        return kNoRecord;
+    const UnicodeString name = StorableText(acronym).SubString(1, kLongestManufacturer);
+    return FindOrCreate<AwCManufacturer>(kLookup, name, [&](auto& record) { record.SetAcronym(ToHostText(name)); });
+}
+
+RecordId MasterDataImport::ImportDeviceKind(const UnicodeString& description)
+{
+    constexpr Lookup<AwCDevKind> kLookup{7, &AwCDevKind::GetDevKindId, L"IDS_Ex_SearchDevKind", L"IDS_Ex_AddDevKind"};
+    if (description.IsEmpty())
+        return kNoRecord;
+    return FindOrCreate<AwCDevKind>(kLookup, description, [&](auto& kind) { kind.SetDscr(ToHostText(description)); });
+}
+
+RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId)
+{
+    const UnicodeString wanted = TypeNameOf(device);
+    for (int attempt = 0;; ++attempt) {
+        const UnicodeString name = NumberedTypeName(wanted, attempt);
+        if (auto* type = fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField, kTypeKindField},
+                                               {manufacturerId, kindId})) {
+            const RecordId id = type->GetTypeId();
+            UpdateDeviceType(*type, device);
+            return id;
+        }
+        // A manufacturer has each type name once, so a namesake of another kind takes the name.
+        if (!fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField}, {manufacturerId})) {
+            device.Type = name;
+            return CreateDeviceType(device, manufacturerId, kindId);
+        }
+    }
+}
+
+void MasterDataImport::UpdateDeviceType(AwCDevType& type, const CDevice& device)
+{
+    if (!fRun.Settings().GetRefreshDeviceData())
+        return;
+    fRun.Attempt([&] {
+        WriteCommonDetails(type, device);
+        SetIfPlainNumber(type, &AwCDevType::SetLineLength, device.CableLength);
+        SetIfPlainNumber(type, &AwCDevType::SetLeadCrossSection, device.CableCrossection);
+        SetIfPlainNumber(type, &AwCDevType::SetNominalPower1, device.Power);
+        ImportRun::SaveOrRaise(type);
+    });
+}
+
+RecordId MasterDataImport::CreateDeviceType(const CDevice& device, RecordId manufacturerId, RecordId kindId)
+{
+    if (!fHostTestIntervals)
+        fHostTestIntervals = ReadHostTestIntervals();
+
+    return Explaining(WithVersion(UiText(L"IDS_Ex_AddDevType")), [&] {
+        AwCDevType* type = fRun.CreateOrNote<AwCDevType>();
+        if (!type)
+            return kNoRecord;
+        type->SetDevKindId(kindId);
+        type->SetTypeName(ToHostText(device.Type));
+        type->SetManufacturerId(manufacturerId);
+        WriteCommonDetails(*type, device);
+        type->SetLineLength(ParseMeasuredValue(device.CableLength).Value);
+        type->SetLeadCrossSection(ParseMeasuredValue(device.CableCrossection).Value);
+        const CValue power = ParseMeasuredValue(device.Power);
+        type->SetNominalPower1(power.Value);
+        type->SetNominalPowerUnit1(PowerUnitFromText(power.Unit));
+        SetIfPlainNumber(*type, &AwCDevType::SetNominalVoltage1, device.OCVoltage);
+        type->SetInsulationType(AppliedPartTypeFromText(device.AppliedParts));
+        for (int hazardClass = 0; hazardClass < kHazardClassCount; ++hazardClass) {
+            type->SetInterval(hazardClass, (*fHostTestIntervals)[hazardClass].count);
+            type->SetIntervalUnit(hazardClass, (*fHostTestIntervals)[hazardClass].unit);
+        }
+        ImportRun::SaveOrRaise(*type);
+        return CreatedId(type->GetTypeId());
+    });
+}
+
+} // namespace CVAPP

@@ -1,0 +1,103 @@
+#include "exchange/import/report_import.h"
+
+#include "addin/tester_values.h"
+#include "addin/texts.h"
+#include "addin/utility_add_in.h"
+#include "exchange/host_text.h"
+#include "exchange/import/host_settings.h"
+#include "platform/forms/dialogs.h"
+
+namespace CVAPP {
+
+using HKRO::AwCDevice;
+using HKRO::AwCTestReport;
+
+namespace {
+
+void WarnNotSaved()
+{
+    MessageDlg(UiText(L"IDS_TestRepNotSave"), mtWarning, {mbOK});
+}
+
+void WriteServiceProvider(AwCTestReport& report, const ServiceProvider& provider)
+{
+    report.SetServiceProviderNo(ToHostText(provider.number));
+    report.SetServiceProviderName(ToHostText(provider.name));
+    report.SetServiceProviderStreet(ToHostText(provider.street));
+    report.SetServiceProviderZipCode(ToHostText(provider.zipCode));
+    report.SetServiceProviderCity(ToHostText(provider.city));
+}
+
+} // namespace
+
+bool ReportImport::ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId)
+{
+    if (HasReportOfTestDate(test.TestDate, deviceId))
+        return false;
+    return Explaining(UiText(L"IDS_Ex_AddTestRport"), [&] {
+        const RecordId reportId = StoreReport(test, results, deviceId);
+        if (reportId == kNotFound)
+            WarnNotSaved();
+        else
+            UpdateDevice(deviceId, reportId);
+        return reportId != kNotFound;
+    });
+}
+
+bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
+{
+    return Explaining(UiText(L"IDS_Ex_SearchReport"), [&] {
+        const AwCDevice* device = fRun.Database().LoadById<AwCDevice>(deviceId);
+        const auto* reports = device ? device->GetTestReportSet() : nullptr;
+        for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i)
+            if (ImportRun::Required(reports->GetItem(i)).GetEdblTimestamp1() == testDate)
+                return true;
+        return false;
+    });
+}
+
+RecordId ReportImport::StoreReport(const CResultHeader& test, const CResultList& results, RecordId deviceId)
+{
+    AwCTestReport* report = fRun.Database().Create<AwCTestReport>();
+    if (!report)
+        return kNotFound;
+    const int finalResult = FinalResultFromText(test.TestResult);
+    report->SetDevId(deviceId);
+    report->SetReportNo(ToHostText(fRun.Database().GenTestReportNo(deviceId)));
+    report->SetTeManufacturer(0, ToHostText(AWU::AAddIn::GetModuleAddIn()->GetCompanyName()));
+    report->SetFinalRslt(finalResult);
+    report->SetMemo(ToHostText(test.Remark));
+    WriteTester(*report, test);
+    report->SetProtected(ReadReportProtection());
+    report->SetEdblTimestamp1(test.TestDate);
+    if (const auto provider = ReadServiceProvider())
+        WriteServiceProvider(*report, *provider);
+    ImportMeasuredValues(fRun, *report, results, fDescriptions);
+    fPlanning.SetReportTestDates(*report, finalResult == kFR_Passed, test.TestDate);
+    return report->Save(true) ? report->GetReportId() : kNotFound;
+}
+
+void ReportImport::WriteTester(AwCTestReport& report, const CResultHeader& test)
+{
+    const auto tester = fTesters.Settle(test);
+    if (!tester) {
+        WarnNotSaved();
+        throw Exception(kCancelMarker);
+    }
+    report.SetTesterName(ToHostText(tester->person));
+    report.SetTeType(0, ToHostText(tester->equipment.type));
+    report.SetTeSerialNo(0, ToHostText(tester->equipment.serialNumber));
+}
+
+void ReportImport::UpdateDevice(RecordId deviceId, RecordId reportId)
+{
+    fPlanning.UpdateDeviceTestState(deviceId);
+    auto* device = fRun.Database().LoadById<AwCDevice>(deviceId);
+    auto* report = fRun.Database().LoadById<AwCTestReport>(reportId);
+    if (device && report)
+        fPlanning.UpdateDueDate(*device, *report);
+    else
+        fRun.NoteNotStored(LastHostError());
+}
+
+} // namespace CVAPP

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exchange/import/measured_values.h"
+#include "exchange/import/test_planning.h"
+#include "exchange/import/tester_memory.h"
+
+namespace CVAPP {
+
+/// Stands in the message of the exception that ends a run because the user cancelled a question.
+inline constexpr wchar_t kCancelMarker[] = L"CancelImport";
+
+/// Turns tests into the host's reports, for one run.
+class ReportImport {
+public:
+    ReportImport(ImportRun& run, RecordId taskKindId, const CFuncDscrMap& descriptions, TesterMemory& testers)
+        : fRun(run), fPlanning(run, taskKindId), fDescriptions(descriptions), fTesters(testers)
+    {}
+
+    /// True when a report was stored. False for a test that the device has already, and, after a warning, for one
+    /// that the host refused.
+    bool ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
+
+private:
+    bool HasReportOfTestDate(TDateTime testDate, RecordId deviceId);
+    RecordId StoreReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
+    void WriteTester(HKRO::AwCTestReport& report, const CResultHeader& test);
+    void UpdateDevice(RecordId deviceId, RecordId reportId);
+
+    ImportRun& fRun;
+    TestPlanning fPlanning;
+    const CFuncDscrMap& fDescriptions;
+    TesterMemory& fTesters;
+};
+
+} // namespace CVAPP

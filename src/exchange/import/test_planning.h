@@ -1,0 +1,36 @@
+#pragma once
+
+#include "exchange/import/import_run.h"
+
+namespace CVAPP {
+
+/// The same day so many months later, or that month's last, at midnight. Raises EConvertError when there is none.
+TDateTime AddMonthsClamped(int months, TDateTime date);
+
+/// Keeps the host's test dates and device states in line with the reports of one run.
+class TestPlanning {
+public:
+    TestPlanning(ImportRun& run, RecordId taskKindId) : fRun(run), fTaskKindId(taskKindId) {}
+
+    /// Gives a new report its date and that of the next test. A device that did not pass is due at once.
+    void SetReportTestDates(HKRO::AwCTestReport& report, bool passed, TDateTime testDate);
+
+    /// Finds the device's first, previous and latest report, and takes its state from the latest.
+    void UpdateDeviceTestState(RecordId deviceId);
+
+    /// Writes a stored report's result into the device's standard-test fields, or into its due date of the run's task
+    /// kind, unless a newer test has set them.
+    void UpdateDueDate(HKRO::AwCDevice& device, HKRO::AwCTestReport& report);
+
+private:
+    void PlanNextTest(HKRO::AwCTestReport& report, const HKRO::AwCDevice& device, TDateTime testDate);
+    const HKRO::AwCDeviceTask* FindTask(const HKRO::AwCDeviceTaskList* tasks) const;
+    void UpdateStandardTest(HKRO::AwCDevice& device, const HKRO::AwCTestReport& report);
+    HKRO::AwCDeviceDueDate* FindDueDate(const HKRO::AwCDeviceDueDates& dueDates) const;
+    HKRO::AwCDeviceDueDate& NewDueDate(const HKRO::AwCDevice& device);
+
+    ImportRun& fRun;
+    RecordId fTaskKindId;
+};
+
+} // namespace CVAPP

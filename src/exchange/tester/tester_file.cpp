@@ -1,0 +1,253 @@
+#include "exchange/tester/tester_file.h"
+
+#include "addin/settings/import_settings.h"
+#include "addin/texts.h"
+#include "host/add_in.h"
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+
+namespace CVAPP {
+
+namespace {
+
+// clang-format off
+void ReadMember(const TField& field, UnicodeString& member) { member = field.GetAsString(); }
+void ReadMember(const TField& field, int& member) { member = field.GetAsInteger(); }
+void ReadMember(const TField& field, TDateTime& member) { member = field.GetAsDateTime(); }
+void ReadMember(const TField& field, bool& member) { member = field.GetAsBoolean(); }
+// clang-format on
+
+/// Reads a data set's current record. Of two columns with one name it takes the first, which in the grid's join is
+/// that of the test.
+template <typename Row>
+class RowReader {
+public:
+    explicit RowReader(const TDataSet& dataSet)
+    {
+        std::ranges::transform(Row::kColumns, fFields.begin(), [&](auto name) { return dataSet.FindField(name); });
+    }
+
+    Row Read() const
+    {
+        Row row;
+        auto field = fFields.begin();
+        Row::ForEachMember(row, [&](auto& member) {
+            if (const TField* present = *field++)
+                ReadMember(*present, member);
+        });
+        return row;
+    }
+
+private:
+    std::array<const TField*, std::size(Row::kColumns)> fFields;
+};
+
+/// Matches a key column of a correction. The readers take NULL for the empty value, so the corrections must too.
+UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty, const UnicodeString& emptyValue)
+{
+    return isEmpty ? L"ifnull(" + column + L", '') IN ('', " + emptyValue + L")" : column + L" = :p" + column;
+}
+
+UnicodeString DeviceCondition(const CResultHeader& test)
+{
+    return L" WHERE " + KeyCondition(L"CustomerNumber", test.CustomerNumber.IsEmpty(), L"''") + L" AND " +
+           KeyCondition(L"IDNumber", test.IDNumber.IsEmpty(), L"''");
+}
+
+UnicodeString TestCondition(const CResultHeader& test)
+{
+    return DeviceCondition(test) + L" AND " + KeyCondition(L"TestNumber", test.TestNumber == 0, L"0");
+}
+
+} // namespace
+
+void ConnectToTesterFile(TUniConnection& connection, const UnicodeString& path)
+{
+    connection.Disconnect();
+    connection.SetProviderName(L"SQLite");
+    connection.SetDatabase(path);
+    connection.SetSpecificOption(L"ClientLibrary", AW::AAddIn::GetModuleAddIn()->GetAddInPath() + L"sqlite3.dll");
+    connection.Connect();
+}
+
+TesterFile::TesterFile(TUniConnection& connection, TUniQuery& query, TUniQuery& checkQuery)
+    : fConnection(connection), fQuery(query), fCheckQuery(checkQuery)
+{}
+
+bool TesterFile::ConnectTesterDb(const UnicodeString& path)
+{
+    if (!fConnection.GetConnected() && !path.IsEmpty()) {
+        fResultsIndexed.reset();
+        ConnectToTesterFile(fConnection, path);
+    }
+    return fConnection.GetConnected();
+}
+
+bool TesterFile::CheckTesterSchema(const std::function<void()>& step)
+{
+    UnicodeString findings;
+    const auto check = [&]<typename... Rows>() {
+        ((findings += CheckTable(Rows::kTable, Rows::kColumns, Rows::kColumnTypes), step()), ...);
+    };
+    check.operator()<CCompany, CCustomer, CDevice, CResult, CResultHeader>();
+    if (!findings.IsEmpty())
+        MessageDlg(UiText(L"IDS_DataTypeChanged") + findings, mtWarning, {mbOK});
+    return findings.IsEmpty();
+}
+
+UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
+                                     std::span<const wchar_t* const> types)
+{
+    UnicodeString findings;
+    fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
+    for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next()) {
+        if (Application)
+            Application->ProcessMessages();
+        const TField& name = *fCheckQuery.FieldByName(L"name");
+        const TField& type = *fCheckQuery.FieldByName(L"type");
+        for (size_t i = 0; i < columns.size(); ++i)
+            findings += CheckColumnType(name, type, types[i], columns[i]);
+    }
+    return findings;
+}
+
+UnicodeString CheckColumnType(const TField& name, const TField& type, const UnicodeString& expectedType,
+                              const UnicodeString& expectedName)
+{
+    if (name.GetAsString() != expectedName || type.GetAsString() == expectedType)
+        return {};
+    UnicodeString line = ReplaceFirst(UiText(L"IDS_DataTypeField"), L"XXX", expectedName);
+    line = ReplaceFirst(line, L"YYY", expectedType);
+    return ReplaceFirst(line, L"ZZZ", type.GetAsString());
+}
+
+template <typename Row>
+void TesterFile::ReadRows(const UnicodeString& condition, const std::function<void(Row&&)>& take)
+{
+    if (!fConnection.GetConnected())
+        return;
+    fQuery.GetSQL()->SetText(UnicodeString(L"SELECT * FROM ") + Row::kTable + condition);
+    fQuery.Execute();
+    for (const RowReader<Row> reader(fQuery); !fQuery.GetEof(); fQuery.Next())
+        take(reader.Read());
+    fQuery.Close();
+}
+
+CCustomerMap TesterFile::ReadTesterCustomers()
+{
+    CCustomerMap customers;
+    ReadRows<CCustomer>({}, [&](CCustomer&& row) { customers[row.CustomerNumber] = row; });
+    return customers;
+}
+
+CDeviceMap TesterFile::ReadTesterDevices()
+{
+    CDeviceMap devices;
+    ReadRows<CDevice>({}, [&](CDevice&& row) { devices.insert_or_assign(CDeviceKey::Of(row), std::move(row)); });
+    return devices;
+}
+
+CResultList TesterFile::ReadResults(const CWhereClause& filter)
+{
+    if (!fResultsIndexed && fConnection.GetConnected())
+        fResultsIndexed = IndexResults();
+    for (const auto& [name, value] : filter.Parameters)
+        fQuery.SetParam(name, value);
+
+    CResultList results;
+    ReadRows<CResult>(fResultsIndexed == true ? L" WHERE rowid IN (SELECT ResultRow FROM temp.ResultIndex" +
+                                                    filter.Text + L") ORDER BY rowid"
+                                              : filter.Text,
+                      [&](CResult&& row) { results.push_back(std::move(row)); });
+    return results;
+}
+
+// Tester files have no index, so each test would scan all results. A temporary table serves as one without changing
+// the file. Its columns are named as the filter names them.
+bool TesterFile::IndexResults()
+{
+    try {
+        fConnection.ExecSQL(L"SELECT rowid FROM tblResults LIMIT 0");
+    } catch (const EDatabaseError&) {
+        return false; // A table without row ids is scanned; any other fault shows again then.
+    }
+    fConnection.ExecSQL(L"CREATE TEMP TABLE IF NOT EXISTS ResultIndex (IDNumber TEXT COLLATE NOCASE,"
+                        " CustomerNumber TEXT COLLATE NOCASE, TestNumber INTEGER, ResultRow INTEGER,"
+                        " PRIMARY KEY (IDNumber, CustomerNumber, TestNumber, ResultRow)) WITHOUT ROWID");
+    fConnection.ExecSQL(L"INSERT INTO temp.ResultIndex SELECT ifnull(IDNumber, ''), ifnull(CustomerNumber, ''),"
+                        " ifnull(TestNumber, 0), rowid FROM tblResults");
+    return true;
+}
+
+CHeaderList TesterFile::ReadResultHeaders(TDataSource* source)
+{
+    fMissingTesterData = false;
+    CHeaderList headers;
+    if (!source || !source->GetDataSet())
+        return headers;
+
+    TDataSet& dataSet = *source->GetDataSet();
+    const DisabledControls quiet(dataSet);
+    const RowReader<CResultHeader> reader(dataSet);
+    for (dataSet.First(); !dataSet.GetEof(); dataSet.Next()) {
+        const CResultHeader& test = headers.emplace_back(reader.Read());
+        fMissingTestingPerson |= test.TestingPerson.IsEmpty();
+        fMissingTesterData |=
+            test.TestingPerson.IsEmpty() || test.DravimorIDString.IsEmpty() || test.TesterSerialNumber.IsEmpty();
+    }
+    return headers;
+}
+
+CHeaderList TesterFile::ReadResultHeaders(TDataSet& dataSet, std::span<const int> records)
+{
+    const DisabledControls quiet(dataSet);
+    const RowReader<CResultHeader> reader(dataSet);
+    const int current = dataSet.GetRecordIndex();
+    CHeaderList headers;
+    for (const int record : records) {
+        dataSet.SetRecordIndex(record);
+        headers.push_back(reader.Read());
+    }
+    dataSet.SetRecordIndex(current);
+    return headers;
+}
+
+void TesterFile::UpdateTestingPerson(const UnicodeString& person, const CResultHeader& test)
+{
+    fQuery.SetParam(L"pTestingPerson", person);
+    Update(L"UPDATE tblResultsHeader SET TestingPerson = :pTestingPerson" + TestCondition(test), test);
+}
+
+void TesterFile::UpdateTestEquipment(const UnicodeString& type, const UnicodeString& serialNumber,
+                                     const CResultHeader& test)
+{
+    fQuery.SetParam(L"pDravimorIDString", type);
+    fQuery.SetParam(L"pTesterSerialNumber", serialNumber);
+    Update(L"UPDATE tblResultsHeader SET DravimorIDString = :pDravimorIDString,"
+           " TesterSerialNumber = :pTesterSerialNumber " +
+               TestCondition(test),
+           test);
+}
+
+void TesterFile::UpdateDeviceTypeOfDevice(const UnicodeString& typeName, const UnicodeString& kind,
+                                          const UnicodeString& manufacturer, const CResultHeader& test)
+{
+    fQuery.SetParam(L"pType", typeName);
+    fQuery.SetParam(L"pDeviceDescription", kind);
+    fQuery.SetParam(L"pManufacturer", manufacturer);
+    Update(L"UPDATE tblIDNumbers SET Type = :pType,  DeviceDescription = :pDeviceDescription,"
+           " Manufacturer  = :pManufacturer " +
+               DeviceCondition(test),
+           test);
+}
+
+void TesterFile::Update(const UnicodeString& statement, const CResultHeader& test)
+{
+    fQuery.GetSQL()->SetText(statement);
+    fQuery.SetParam(L"pCustomerNumber", test.CustomerNumber);
+    fQuery.SetParam(L"pIDNumber", test.IDNumber);
+    fQuery.SetParam(L"pTestNumber", test.TestNumber);
+    fQuery.ExecSQL();
+}
+
+} // namespace CVAPP

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "addin/tester_values.h"
+#include "exchange/tester/rows.h"
+#include "platform/data/database.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace CVAPP {
+
+/// Opens a tester file through the SQLite library in the add-in's folder. Raises EDatabaseError.
+void ConnectToTesterFile(TUniConnection& connection, const UnicodeString& path);
+
+/// Checks, reads and corrects one tester file. What the database reports is raised as EDatabaseError.
+///
+/// The readers find columns by name. One that is missing, NULL or empty leaves the row's member at its default.
+class TesterFile {
+public:
+    /// Works with the import dialog's components. `query` serves the readers and the corrections.
+    TesterFile(TUniConnection& connection, TUniQuery& query, TUniQuery& checkQuery);
+
+    /// Connects unless the connection is open; false for an empty path.
+    bool ConnectTesterDb(const UnicodeString& path);
+
+    /// Warns of columns whose declared type is not the expected one, and is then false. Calls `step` after each table.
+    bool CheckTesterSchema(const std::function<void()>& step);
+
+    // While there is no connection, these give no rows.
+
+    CCustomerMap ReadTesterCustomers();
+    CDeviceMap ReadTesterDevices();
+    /// In the order of the table.
+    CResultList ReadResults(const CWhereClause& filter);
+
+    /// All records that the source's data set shows. Notes whether any lacks its testing person or test equipment.
+    CHeaderList ReadResultHeaders(TDataSource* source);
+    /// The given records of the data set, in the given order.
+    static CHeaderList ReadResultHeaders(TDataSet& dataSet, std::span<const int> records);
+
+    /// In the headers read last.
+    bool IsTesterDataMissing() const { return fMissingTesterData; }
+    /// In any header read so far.
+    bool IsTestingPersonMissing() const { return fMissingTestingPerson; }
+
+    void UpdateTestingPerson(const UnicodeString& person, const CResultHeader& test);
+    void UpdateTestEquipment(const UnicodeString& type, const UnicodeString& serialNumber, const CResultHeader& test);
+    /// Changes the device's row, and so all of its tests.
+    void UpdateDeviceTypeOfDevice(const UnicodeString& typeName, const UnicodeString& kind,
+                                  const UnicodeString& manufacturer, const CResultHeader& test);
+
+private:
+    UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
+                             std::span<const wchar_t* const> types);
+    template <typename Row>
+    void ReadRows(const UnicodeString& condition, const std::function<void(Row&&)>& take);
+    bool IndexResults();
+    void Update(const UnicodeString& statement, const CResultHeader& test);
+
+    TUniConnection& fConnection;
+    TUniQuery& fQuery;
+    TUniQuery& fCheckQuery;
+    std::optional<bool> fResultsIndexed;
+    bool fMissingTesterData = false;
+    bool fMissingTestingPerson = false;
+};
+
+/// The line that reports a column whose declared type differs; empty for any other column.
+UnicodeString CheckColumnType(const TField& name, const TField& type, const UnicodeString& expectedType,
+                              const UnicodeString& expectedName);
+
+} // namespace CVAPP

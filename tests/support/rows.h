@@ -1,0 +1,16 @@
+#pragma once
+
+#include "devhost/database/connection.h"
+#include "devhost/database/values.h"
+
+/// The rows of a statement as "a|b;c|d".
+inline std::string RowsOf(DevHost::Connection& database, const std::string& sql)
+{
+    std::string text;
+    for (const DevHost::Row& row : database.Select(sql)) {
+        for (const DevHost::Value& value : row)
+            text += std::string(DevHost::IsNull(value) ? "NULL" : UTF8String(DevHost::ToText(value)).view()) + "|";
+        text.back() = ';';
+    }
+    return text.substr(0, text.size() - 1);
+}
