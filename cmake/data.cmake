@@ -28,7 +28,7 @@ endmacro()
 
 stage_documents(de German)
 stage_documents(en English en_GB)
-stage_files(AddIns/Quillon data/Support.ini)
+stage_files(AddIns/Quillon data/CXLOCALIZATION.ini data/Support.ini)
 stage_files(ProgramData/IDS data/texts/library/*.ids)
 stage_files(AddIns/Quillon/Data/IDS data/texts/addin/*.ids)
 file(MAKE_DIRECTORY ${QUILLON_STAGE}/ProgramData/IDS)

@@ -8,7 +8,6 @@ packages=(
   wine wine64 fonts-wine xvfb
   dpkg-dev gcc libc6-dev make tcl # to make SQLite's single source file
 )
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/quillon
 
 install_packages() {
   local missing=() sudo=() package

@@ -6,6 +6,7 @@
 #include "addin/rights.h"
 #include "addin/texts.h"
 #include "addin/utility_add_in.h"
+#include "exchange/dialogs/import_grid_dialog.h"
 #include "exchange/export/export_module.h"
 #include "host/form_creator.h"
 #include "platform/forms/dialogs.h"
@@ -30,6 +31,9 @@ void Import()
         return;
     if (!FileExists(path))
         return Warn(path + UiText(L"IDS_DatabaseNotFund"));
+    AWE::GAuto_FormPtr<TDLG_ReadDBGrid> grid;
+    grid->SetDbPath(path);
+    grid->LoadAndShowImport();
 }
 
 void Export()

@@ -75,13 +75,19 @@ protected:
             key + ", 'S3PU', '" + std::to_string(number) + " V', '" + result + "')");
     }
 
-    /// Runs the import command up to the grid, which is closed after `work`.
-    void WithGrid(const std::function<void(TCustomForm& grid)>& work)
+    /// The next dialog asks for the file to import, and gets the tester file.
+    void ExpectPath()
     {
         ExpectAddInForm(L"TDLG_ReadDBPath", [&](TCustomForm& dialog) {
             Named<TControl>(dialog, L"fEdit_ImportDB")->SetText(testerFile);
             Named<TButton>(dialog, L"fBtn_StartImport")->Click();
         });
+    }
+
+    /// Runs the import command up to the grid, which is closed after `work`.
+    void WithGrid(const std::function<void(TCustomForm& grid)>& work)
+    {
+        ExpectPath();
         ExpectAddInForm(L"TDLG_ReadDBGrid", [&](TCustomForm& grid) {
             work(grid);
             Named<TButton>(grid, L"fB_Close")->Click();

@@ -5,6 +5,7 @@
 #include "host/add_in.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "platform/rtl/format.h"
 
 namespace CVAPP {
 
@@ -93,6 +94,16 @@ bool TesterFile::CheckTesterSchema(const std::function<void()>& step)
     if (!findings.IsEmpty())
         MessageDlg(UiText(L"IDS_DataTypeChanged") + findings, mtWarning, {mbOK});
     return findings.IsEmpty();
+}
+
+void TesterFile::RequireTables()
+{
+    for (const UnicodeString table : {CCustomer::kTable, CDevice::kTable, CResultHeader::kTable, CResult::kTable}) {
+        fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
+        fCheckQuery.Execute();
+        if (fCheckQuery.GetEof())
+            throw EDatabaseError(FormatText(UiText(L"IDS_TableMissing").c_str(), table));
+    }
 }
 
 UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
@@ -210,6 +221,16 @@ CHeaderList TesterFile::ReadResultHeaders(TDataSet& dataSet, std::span<const int
     }
     dataSet.SetRecordIndex(current);
     return headers;
+}
+
+void TesterFile::CorrectTogether(const std::function<void()>& updates)
+{
+    fConnection.WriteTogether([&] {
+        fConnection.ExecSQL(
+            L"CREATE INDEX IF NOT EXISTS QuillonTestKey ON tblResultsHeader (IDNumber, CustomerNumber)");
+        fConnection.ExecSQL(L"CREATE INDEX IF NOT EXISTS QuillonDeviceKey ON tblIDNumbers (IDNumber, CustomerNumber)");
+        updates();
+    });
 }
 
 void TesterFile::UpdateTestingPerson(const UnicodeString& person, const CResultHeader& test)

@@ -26,6 +26,8 @@ public:
 
     /// Warns of columns whose declared type is not the expected one, and is then false. Calls `step` after each table.
     bool CheckTesterSchema(const std::function<void()>& step);
+    /// Raises when a table that the import reads is missing.
+    void RequireTables();
 
     // While there is no connection, these give no rows.
 
@@ -44,6 +46,8 @@ public:
     /// In any header read so far.
     bool IsTestingPersonMissing() const { return fMissingTestingPerson; }
 
+    /// Runs many of the updates below quickly. It adds indexes to the file, which is the working copy.
+    void CorrectTogether(const std::function<void()>& updates);
     void UpdateTestingPerson(const UnicodeString& person, const CResultHeader& test);
     void UpdateTestEquipment(const UnicodeString& type, const UnicodeString& serialNumber, const CResultHeader& test);
     /// Changes the device's row, and so all of its tests.

@@ -21,6 +21,8 @@ public:
     TField(TDataSet& dataSet, int index, const UnicodeString& name, TFieldType type);
 
     TDataSet* GetDataSet() const { return &fDataSet; }
+    /// Its place among the data set's fields.
+    int GetIndex() const { return fIndex; }
     const UnicodeString& GetFieldName() const { return fName; }
     TFieldType GetDataType() const { return fType; }
 

@@ -121,6 +121,15 @@ void TCanvas::FillRect(const TRect& rect)
         Fill(GetHandle(), rect, fBrush.GetColor());
 }
 
+void TCanvas::FillPolygon(std::span<const TPoint> corners)
+{
+    const HDC target = GetHandle();
+    const SavedContext saved(target);
+    SelectObject(target, GetStockObject(NULL_PEN));
+    SelectObject(target, fBrush.GetHandle());
+    Polygon(target, corners.data(), static_cast<int>(corners.size()));
+}
+
 void TCanvas::Frame3D(const TRect& rect, TColor topLeft, TColor bottomRight)
 {
     const HDC target = GetHandle();

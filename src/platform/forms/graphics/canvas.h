@@ -4,6 +4,8 @@
 #include "platform/forms/graphics/geometry.h"
 #include "platform/rtl/exceptions.h"
 
+#include <span>
+
 namespace System {
 
 class TGraphic;
@@ -60,6 +62,8 @@ public:
 
     /// With the brush; a clear one fills nothing.
     void FillRect(const TRect& rect);
+    /// In the colour of the brush, without an outline.
+    void FillPolygon(std::span<const TPoint> corners);
     /// One pixel wide, inside `rect`.
     void Frame3D(const TRect& rect, TColor topLeft, TColor bottomRight);
     TColor GetPixel(int x, int y) const;

@@ -1,0 +1,343 @@
+#include "exchange/dialogs/import_grid_dialog.h"
+
+#include "addin/dialogs/options_dialog.h"
+#include "addin/texts.h"
+#include "addin/utility_add_in.h"
+#include "exchange/dialogs/filter_dialog.h"
+#include "host/form_creator.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/scope_exit.h"
+#include "settings/environment/language.h"
+
+namespace CVAPP {
+
+namespace {
+
+struct Column {
+    const wchar_t* name;
+    const wchar_t* field;
+    const wchar_t* textKey;
+};
+
+constexpr Column kColumns[] = {
+    {L"fcxGrid_DBDBTableViewColumn_Procedure", L"ProcedureName", L"IDS_DSG_Specification"},
+    {L"fcxGrid_DBDBTableViewColumn_CustNb", L"CustomerNumber", L"IDS_DSG_Cust_No"},
+    {L"fcxGrid_DBDBTableViewColumn_CustName", L"Name", L"IDS_DSG_Cust_Name"},
+    {L"fcxGrid_DBDBTableViewColumn_IDNb", L"IDNumber", L"IDS_DSG_Dev_No"},
+    {L"fcxGrid_DBDBTableViewColumn_DevKind", L"DeviceDescription", L"IDS_DSG_Dev_Kind"},
+    {L"fcxGrid_DBDBTableViewColumn_DevType", L"Type", L"IDS_DSG_Dev_Type"},
+    {L"fcxGrid_DBDBTableViewColumn_DevManu", L"Manufacturer", L"IDS_DSG_Dev_Manufacturer"},
+    {L"fcxGrid_DBDBTableViewColumn_Departement", L"Location", L"IDS_DSG_Dev_Departement"},
+    {L"fcxGrid_DBDBTableViewColumn_TestNb", L"TestNumber", L"IDS_DSG_Test_No"},
+    {L"fcxGrid_DBDBTableViewColumn_TestDate", L"TestDate", L"IDS_DSG_TestDate"},
+    {L"fcxGrid_DBDBTableViewColumn_TestResult", L"TestResult", L"IDS_DSG_TestResult"},
+    {L"fcxGrid_DBDBTableViewColumn_Remark", L"Remark", L"IDS_DSG_Remark"},
+    {L"fcxGrid_DBDBTableViewColumn_TestingPerson", L"TestingPerson", L"IDS_DSG_TestingPerson"},
+    {L"fcxGrid_DBDBTableViewColumn_TestDev", L"DravimorIDString", L"IDS_DSG_DravimorIDString"},
+    {L"fcxGrid_DBDBTableViewColumn_TesterSerNb", L"TesterSerialNumber", L"IDS_DSG_TesterSerialNumber"},
+};
+
+constexpr std::pair<const wchar_t*, const wchar_t*> kMenuTexts[] = {
+    {L"DoImportSelectedData", L"IDS_ImportSelected"},
+    {L"ChooseTestPerson", L"IDS_AssignTestingPerson"},
+    {L"ChosseTesPersonforselectedData", L"IDS_ForSelectedData"},
+    {L"ChosseTesPersonforAllData", L"IDS_ForAllData"},
+    {L"Prfmittelzuordnen1", L"IDS_AssignTestEquipment"},
+    {L"TestDevforSelectedData", L"IDS_ForSelectedData"},
+    {L"TestDevForAllData", L"IDS_ForAllData"},
+    {L"Arbeitsmitteltypzuordnen1", L"IDS_AssignDeviceType"},
+    {L"TypeforSelectedData", L"IDS_ForSelectedData"},
+    {L"TypeForAllData", L"IDS_ForAllData"},
+};
+
+/// The key that the test's header has, without moving to its record: this runs while the grid paints.
+CTestKey KeyOfRecord(const TDataSet& tests, int record)
+{
+    const auto text = [&](const wchar_t* field) { return tests.FieldByName(field)->GetTextAt(record); };
+    const Variant date = tests.FieldByName(L"TestDate")->GetValueAt(record);
+    return {CDeviceKey(text(L"IDNumber"), text(L"CustomerNumber")), StrToIntDef(text(L"TestNumber"), 0),
+            date.Type() == varDate ? VarToDateTime(date) : TDateTime()};
+}
+
+} // namespace
+
+DEFINE_CLASS(TDLG_ReadDBGrid)
+{
+    PUBLISH_FIELD(fB_ImpotOption);
+    PUBLISH_FIELD(cxDBNavigator);
+    PUBLISH_FIELD(fBtn_CountRecords);
+    PUBLISH_FIELD(fcxGrid_DBDBTableView);
+    PUBLISH_FIELD(fB_StartImport);
+    PUBLISH_FIELD(fB_Close);
+    PUBLISH_FIELD(PopupMenu);
+    PUBLISH_FIELD(cxStyle_Header);
+    PUBLISH_FIELD(cxStyle_Imported);
+    PUBLISH_FIELD(cxLocalizer);
+    PUBLISH_FIELD(SQLiteUniProvider);
+    PUBLISH_FIELD(UniConnection);
+    PUBLISH_FIELD(UniQuery);
+    PUBLISH_FIELD(UniQueryCheck);
+    PUBLISH_FIELD(UniQueryGrid);
+    PUBLISH_FIELD(DataSourceGrid);
+    PUBLISH_METHOD(fB_ImpotOptionClick);
+    PUBLISH_METHOD(fSpeedButton_FilterClick);
+    PUBLISH_METHOD(fBtn_CountRecordsClick);
+    PUBLISH_METHOD(fB_StartImportClick);
+    PUBLISH_METHOD(fB_CloseClick);
+    PUBLISH_METHOD(DoImportSelectedDataClick);
+    PUBLISH_METHOD(ChosseTesPersonforselectedDataClick);
+    PUBLISH_METHOD(ChosseTesPersonforAllDataClick);
+    PUBLISH_METHOD(TestDevforSelectedDataClick);
+    PUBLISH_METHOD(TestDevForAllDataClick);
+    PUBLISH_METHOD(TypeforSelectedDataClick);
+    PUBLISH_METHOD(TypeForAllDataClick);
+    PUBLISH_METHOD(fcxGrid_DBDBTableViewStylesGetContentStyle);
+}
+
+void TDLG_ReadDBGrid::AfterConstruction()
+{
+    Inherited::AfterConstruction();
+    fFile.emplace(*UniConnection, *UniQuery, *UniQueryCheck);
+    fImporter.emplace(*fFile, fDatabase);
+    SetUpLocalizer();
+    SetHelpFile(AWU::ThisAddIn().GetChmHelpFileName());
+    SetTexts();
+    AddColumns();
+}
+
+TDLG_ReadDBGrid::~TDLG_ReadDBGrid()
+{
+    DeleteFile(TDLG_Filter::GetTemporaryFileName());
+}
+
+void TDLG_ReadDBGrid::SetUpLocalizer()
+{
+    constexpr int kGerman = 1031;
+    constexpr int kEnglish = 1033;
+    cxLocalizer->SetFileName(AWU::ThisAddIn().GetAddInPath() + L"CXLOCALIZATION.ini");
+    cxLocalizer->SetActive(true);
+    cxLocalizer->SetLocale(BTL::ReadLanguage().Pos(L"en_GB") ? kEnglish : kGerman);
+}
+
+void TDLG_ReadDBGrid::SetTexts()
+{
+    SetCaptions({{this, L"IDS_DataImport"},
+                 {fB_ImpotOption, L"IDS_ImportOptions"},
+                 {fB_StartImport, L"IDS_DoImport"},
+                 {fB_Close, L"IDS_Close"}});
+    fBtn_CountRecords->SetHint(UiText(L"IDS_CountRecords"));
+    for (const auto& [item, key] : kMenuTexts)
+        dynamic_cast<TMenuItem&>(*FindComponent(item)).SetCaption(UiText(key));
+}
+
+void TDLG_ReadDBGrid::AddColumns()
+{
+    for (const auto& [name, field, textKey] : kColumns) {
+        auto* column = NewComponent<TGridColumn>(this);
+        column->SetName(name);
+        column->SetFieldName(field);
+        column->SetCaption(UiText(textKey));
+        column->SetGrid(fcxGrid_DBDBTableView);
+    }
+}
+
+// Loading
+
+void TDLG_ReadDBGrid::LoadAndShowImport()
+{
+    try {
+        Load();
+    } catch (EProgressException) {
+        return;
+    } catch (const EDatabaseError& error) {
+        MessageDlg(UiText(L"IDS_Ex_ReadTesterFile") + error.Message, mtError, {mbOK});
+        return;
+    }
+    ShowModal();
+}
+
+void TDLG_ReadDBGrid::Load()
+{
+    constexpr int kSteps = 5;
+    TDLG_PROGBAR& progress = *fProgress.get();
+    progress.PrepareCheckDatabase(kSteps);
+    progress.StartProgress();
+    const ScopeExit stopProgress([&] { progress.StopProgress(); });
+    progress.Step();
+    if (!fFile->ConnectTesterDb(fDbPath) || !fFile->CheckTesterSchema([&] { progress.Step(); }))
+        return;
+    fFile->RequireTables();
+
+    progress.PrepareImportData(kSteps);
+    fImporter->LoadFunctionDescriptions();
+    progress.Step();
+    fImporter->LoadCustomers();
+    progress.Step();
+    fImporter->LoadDevices();
+    progress.Step();
+    UniQueryGrid->Execute();
+    LabelFields();
+    progress.Step();
+    DataSourceGrid->SetDataSet(UniQueryGrid);
+    CollectAllHeaders(); // Notes what the tests lack, and finds the values that cannot be read.
+    progress.Step();
+}
+
+/// The filter offers the visible fields, by their labels.
+void TDLG_ReadDBGrid::LabelFields()
+{
+    for (int index = 0; index < UniQueryGrid->GetFieldCount(); ++index)
+        UniQueryGrid->GetField(index)->SetVisible(false);
+    for (const Column& column : kColumns) {
+        TField* field = UniQueryGrid->FieldByName(column.field);
+        field->SetVisible(true);
+        field->SetDisplayLabel(UiText(column.textKey));
+    }
+}
+
+// Importing
+
+bool TDLG_ReadDBGrid::CheckGridHasData() const
+{
+    if (fcxGrid_DBDBTableView->GetRowCount() > 0)
+        return true;
+    MessageDlg(UiText(L"IDS_No_Data"), mtInformation, {mbOK});
+    return false;
+}
+
+/// All that pass the filter, in the file's order.
+CHeaderList TDLG_ReadDBGrid::CollectAllHeaders()
+{
+    const DisabledControls quiet(*UniQueryGrid);
+    const int current = UniQueryGrid->GetRecordIndex();
+    CHeaderList headers = fFile->ReadResultHeaders(DataSourceGrid);
+    UniQueryGrid->SetRecordIndex(current);
+    return headers;
+}
+
+CHeaderList TDLG_ReadDBGrid::CollectSelectedHeaders() const
+{
+    return TesterFile::ReadResultHeaders(*UniQueryGrid, fcxGrid_DBDBTableView->GetSelectedRecords());
+}
+
+void TDLG_ReadDBGrid::ImportHeaders(const CHeaderList& headers)
+{
+    {
+        SetImporting(true);
+        const ScopeExit idle([&] { SetImporting(false); });
+        fImporter->ImportHeaders(headers, *fProgress.get());
+    }
+    cxDBNavigator->Press(nbRefresh);
+}
+
+/// A run handles messages, so the user could otherwise start another, correct its rows or close the dialog under it.
+void TDLG_ReadDBGrid::SetImporting(bool importing)
+{
+    fImporting = importing;
+    for (TControl* control : std::initializer_list<TControl*>{fB_ImpotOption, cxDBNavigator, fB_StartImport, fB_Close})
+        control->SetEnabled(!importing);
+    for (TMenuItem* item : PopupMenu->GetItems()->GetItems()) {
+        item->SetEnabled(!importing);
+        for (TMenuItem* subItem : item->GetItems())
+            subItem->SetEnabled(!importing);
+    }
+}
+
+void TDLG_ReadDBGrid::Dispatch(TMessage& message)
+{
+    if (message.Msg != WM_CLOSE || !fImporting)
+        Inherited::Dispatch(message);
+}
+
+void TDLG_ReadDBGrid::fB_StartImportClick(TObject*)
+{
+    ImportHeaders(CheckGridHasData() ? CollectAllHeaders() : CHeaderList());
+}
+
+void TDLG_ReadDBGrid::DoImportSelectedDataClick(TObject*)
+{
+    ImportHeaders(CollectSelectedHeaders());
+}
+
+void TDLG_ReadDBGrid::fcxGrid_DBDBTableViewStylesGetContentStyle(TObject*, int record, TGridStyle*& style)
+{
+    if (fImporter->IsImported(KeyOfRecord(*UniQueryGrid, record)))
+        style = cxStyle_Imported;
+}
+
+// Correcting
+
+void TDLG_ReadDBGrid::Correct(Correction correction, const CHeaderList& tests)
+{
+    if (!CheckGridHasData())
+        return;
+    try {
+        if (!(Corrections(*fFile, fDatabase).*correction)(tests))
+            return;
+    } catch (const Exception& error) {
+        MessageDlg(UiText(L"IDS_Ex_Correction") + error.Message, mtError, {mbOK});
+    }
+    if (correction == &Corrections::AssignDeviceType)
+        fImporter->LoadDevices();
+    UniQueryGrid->Refresh();
+}
+
+void TDLG_ReadDBGrid::ChosseTesPersonforselectedDataClick(TObject*)
+{
+    Correct(&Corrections::AssignTestingPerson, CollectSelectedHeaders());
+}
+
+void TDLG_ReadDBGrid::ChosseTesPersonforAllDataClick(TObject*)
+{
+    Correct(&Corrections::AssignTestingPerson, CollectAllHeaders());
+}
+
+void TDLG_ReadDBGrid::TestDevforSelectedDataClick(TObject*)
+{
+    Correct(&Corrections::AssignTestEquipment, CollectSelectedHeaders());
+}
+
+void TDLG_ReadDBGrid::TestDevForAllDataClick(TObject*)
+{
+    Correct(&Corrections::AssignTestEquipment, CollectAllHeaders());
+}
+
+void TDLG_ReadDBGrid::TypeforSelectedDataClick(TObject*)
+{
+    Correct(&Corrections::AssignDeviceType, CollectSelectedHeaders());
+}
+
+void TDLG_ReadDBGrid::TypeForAllDataClick(TObject*)
+{
+    Correct(&Corrections::AssignDeviceType, CollectAllHeaders());
+}
+
+// The other buttons
+
+void TDLG_ReadDBGrid::fB_ImpotOptionClick(TObject*)
+{
+    AWE::GAuto_FormPtr<TDLG_PREFS>()->Execute();
+}
+
+void TDLG_ReadDBGrid::fSpeedButton_FilterClick(TObject*)
+{
+    AWE::GAuto_FormPtr<TDLG_Filter>()->Execute(this);
+}
+
+void TDLG_ReadDBGrid::fcxGrid_DBDBTableViewDataControllerFilterChanged(TObject*)
+{
+    fcxGrid_DBDBTableView->Refresh();
+}
+
+void TDLG_ReadDBGrid::fBtn_CountRecordsClick(TObject*)
+{
+    MessageDlg(UiText(L"IDS_DataSetCount") + IntToStr(UniQueryGrid->GetRecordCount()), mtCustom, {mbOK});
+}
+
+void TDLG_ReadDBGrid::fB_CloseClick(TObject*)
+{
+    Close();
+}
+
+} // namespace CVAPP

@@ -1,0 +1,399 @@
+#include "devhost/window/pick_dialog.h"
+#include "exchange_fixture.h"
+#include "platform/data/controls/data_navigator.h"
+#include "platform/data/controls/filter_control.h"
+#include "platform/forms/application.h"
+#include "support/scoped_locale.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+enum Column { kCustomer = 2, kId, kKind, kType, kManufacturer, kNumber = 8, kDate, kPerson = 12, kEquipment, kSerial };
+
+/// The import dialog, as a user sees and works it.
+class Grid {
+public:
+    explicit Grid(TCustomForm& dialog) : form(dialog) {}
+
+    /// The rows from top to bottom, as "a|b;c|d".
+    std::string Cells(std::initializer_list<Column> columns) const
+    {
+        UnicodeString text;
+        for (int row = 0; row < view->GetRowCount(); ++row) {
+            for (const Column column : columns) {
+                wchar_t cell[100] = L"";
+                LVITEMW item{};
+                item.iSubItem = column;
+                item.pszText = cell;
+                item.cchTextMax = std::size(cell);
+                Send(LVM_GETITEMTEXTW, row, &item);
+                text += UnicodeString(column != *columns.begin() ? L"|" : row > 0 ? L";" : L"") + cell;
+            }
+        }
+        return UTF8String(text).c_str();
+    }
+
+    std::vector<int> GreyRecords() const
+    {
+        std::vector<int> records;
+        for (int record = 0; record < view->GetRowCount(); ++record) {
+            TGridStyle* style = nullptr;
+            view->OnGetContentStyle(view, record, style);
+            if (style && style->GetFont()->GetColor() == clSilver)
+                records.push_back(record);
+        }
+        return records;
+    }
+
+    void Select(std::initializer_list<int> rows) const
+    {
+        LVITEMW item{};
+        item.stateMask = LVIS_SELECTED;
+        Send(LVM_SETITEMSTATE, -1, &item);
+        item.state = LVIS_SELECTED;
+        for (const int row : rows)
+            Send(LVM_SETITEMSTATE, row, &item);
+    }
+
+    void ClickHead(Column column) const
+    {
+        const auto heads = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+        TRect head;
+        SendMessageW(heads, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&head));
+        for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+            SendMessageW(heads, message, 0, MAKELPARAM((head.left + head.right) / 2, head.bottom / 2));
+    }
+
+    void Choose(const wchar_t* item) const { Named<TMenuItem>(form, item)->Click(); }
+    void Press(TNavigateBtn button) const { Named<TDataNavigator>(form, L"cxDBNavigator")->GetButton(button)->Click(); }
+    void ImportAll() const { ClickControl(Named<TButton>(form, L"fB_StartImport")); }
+
+    void Filter(const std::function<void(TCustomForm&, TcxDBFilterControl&)>& work) const
+    {
+        ExpectAddInForm(L"TDLG_Filter", [&](TCustomForm& dialog) {
+            work(dialog, *Named<TcxDBFilterControl>(dialog, L"cxDBFilterControl"));
+        });
+        Press(nbFilter);
+    }
+
+    LRESULT Send(UINT message, int row = 0, LVITEMW* item = nullptr) const
+    {
+        return SendMessageW(view->GetHandle(), message, row, reinterpret_cast<LPARAM>(item));
+    }
+
+    TCustomForm& form;
+    TDataGrid* view = Named<TDataGrid>(form, L"fcxGrid_DBDBTableView");
+};
+
+void Click(TCustomForm& dialog, const wchar_t* button)
+{
+    Named<TButton>(dialog, button)->Click();
+}
+
+void CancelProgress()
+{
+    for (TCustomForm* form : AllForms())
+        if (form->ClassName() == UnicodeString(L"TDLG_PROGBAR"))
+            Click(*form, L"fBtn_Cancel");
+}
+
+/// The tester data dialog comes next. Without texts to enter, it is cancelled.
+void ExpectTesterQuestion(std::map<UnicodeString, UnicodeString> texts)
+{
+    ExpectAddInForm(L"TDLG_TesterInfo", [=](TCustomForm& dialog) {
+        for (const auto& [edit, text] : texts)
+            Named<TEdit>(dialog, edit)->SetText(text);
+        Click(dialog, texts.empty() ? L"fB_Cancel" : L"fB_OK");
+    });
+}
+
+/// Tests 1, 10 and 2 of the devices B, c and A.
+class ImportGridTest : public ExchangeTest {
+protected:
+    ImportGridTest()
+    {
+        AddCustomer("1", "Bakery");
+        for (const char* id : {"B", "c", "A"})
+            AddDevice(id, "1");
+        AddTest("B", "1", 1, "2024-12-01 08:00:00");
+        AddTest("c", "1", 10, "2024-02-03 13:04:05", "F");
+        AddTest("A", "1", 2, "2025-01-02");
+    }
+
+    void Open(const std::function<void(const Grid&)>& work)
+    {
+        WithGrid([&](TCustomForm& dialog) { work(Grid(dialog)); });
+    }
+
+    std::string Reports(const std::string& columns = "DEV_NO")
+    {
+        return Select("SELECT " + columns + " FROM TestReport JOIN Device USING (DEV_ID) ORDER BY REPORT_ID");
+    }
+
+    void ChangeTest(const std::string& id, const std::string& assignments)
+    {
+        Tester("UPDATE tblResultsHeader SET " + assignments + " WHERE IDNumber = '" + id + "'");
+    }
+};
+
+TEST_F(ImportGridTest, ShowsEachTestOnceWithTheDeviceOfItsOwnCustomer)
+{
+    AddCustomer("2", "Superseded");
+    AddCustomer("2", "Hotel");
+    AddTest("A", "2", 1, "2024-01-01");
+    AddTest("A", "3", 1, "2024-01-01");
+    Tester("INSERT INTO tblIDNumbers (IDNumber, CustomerNumber, Type) VALUES ('A', '2', 'Superseded'),"
+           " ('A', '2', 'Kettle'), ('A', '', 'Ownerless');"
+           "INSERT INTO tblResultsHeader (IDNumber) VALUES ('A')");
+    Open([](const Grid& grid) {
+        EXPECT_EQ(grid.Cells({kCustomer, kId, kType}),
+                  "Bakery|B|BM 1;Bakery|c|BM 1;Bakery|A|BM 1;Hotel|A|Kettle;|A|;|A|Ownerless");
+    });
+}
+
+TEST_F(ImportGridTest, SortsByValueAndKeepsTheSelectedTests)
+{
+    const ScopedLocale locale(ScopedLocale::kGerman);
+    Open([&](const Grid& grid) {
+        grid.Select({0});
+        for (const auto& [column, order] :
+             {std::pair{kId, "A;B;c"}, {kId, "c;B;A"}, {kDate, "c;B;A"}, {kNumber, "B;A;c"}, {kNumber, "c;A;B"}}) {
+            grid.ClickHead(column);
+            EXPECT_EQ(grid.Cells({kId}), order);
+            EXPECT_THAT(grid.view->GetSelectedRecords(), ElementsAre(0));
+        }
+        for (const auto& [button, record] : {std::pair{nbFirst, 1}, {nbPrior, 1}, {nbNext, 2}, {nbLast, 0}}) {
+            grid.Press(button);
+            EXPECT_THAT(grid.view->GetSelectedRecords(), ElementsAre(record));
+        }
+        ExpectMessage(L"imported: 3");
+        grid.ImportAll();
+    });
+    EXPECT_EQ(Reports(), "B;c;A");
+}
+
+TEST_F(ImportGridTest, ImportsTheSelectedRowsWithTheDatesThatAllRowsGet)
+{
+    const ScopedLocale locale(ScopedLocale::kAmerican);
+    Open([&](const Grid& grid) {
+        grid.ClickHead(kId);
+        grid.Select({0, 2});
+        ExpectMessage(L"imported: 2");
+        grid.Choose(L"DoImportSelectedData");
+        EXPECT_EQ(Reports("DEV_NO, datetime(TEST_DATE)"), "A|2025-01-02 00:00:00;c|2024-02-03 13:04:05");
+        EXPECT_THAT(grid.GreyRecords(), ElementsAre(1, 2));
+
+        ExpectMessage(L"imported: 1");
+        grid.ImportAll();
+        EXPECT_THAT(grid.GreyRecords(), ElementsAre(0, 1, 2));
+    });
+}
+
+TEST_F(ImportGridTest, GreysOnlyTheTestThatWasImported)
+{
+    AddTest("12", "3", 1, "2024-01-01");
+    AddTest("1", "23", 1, "2024-01-01");
+    Open([](const Grid& grid) {
+        const MessageRecorder messages(mrNo);
+        grid.Select({3});
+        grid.Choose(L"DoImportSelectedData");
+        EXPECT_THAT(grid.GreyRecords(), ElementsAre(3));
+    });
+}
+
+TEST_F(ImportGridTest, CountsAndImportsOnlyTheRowsThatPassTheFilter)
+{
+    const ScopedLocale locale(ScopedLocale::kGerman);
+    Open([&](const Grid& grid) {
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            ClickControl(filter.GetAddButton());
+            const auto& line = filter.GetLines().front();
+            line.field->SetText(L"Test date");
+            line.test->SetItemIndex(static_cast<int>(FilterOperator::LessOrEqual));
+            TypeText(line.value, L"31.11.2024");
+            ExpectMessage(L"31.11.2024");
+            ClickControl(Named<TButton>(dialog, L"fButton_ApplyFilter"));
+            TypeText(line.value, L"1.12.2024");
+            Click(dialog, L"fButton_OK");
+        });
+        ExpectMessage(L"Number of records: 2");
+        ClickControl(Named<TControl>(grid.form, L"fBtn_CountRecords"));
+        ExpectMessage(L"imported: 2");
+        grid.ImportAll();
+        EXPECT_EQ(grid.Cells({kId}), "B;c");
+
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            ASSERT_EQ(filter.GetLines().size(), 1);
+            EXPECT_EQ(filter.GetLines()[0].value->GetText(), L"01.12.2024");
+            ClickControl(filter.GetLines()[0].remove);
+            Click(dialog, L"fButton_OK");
+        });
+        EXPECT_EQ(grid.Cells({kId}), "B;c;A");
+    });
+    EXPECT_EQ(Reports(), "B;c");
+}
+
+TEST_F(ImportGridTest, ASavedFilterOutlivesTheDialogAndActsOnlyOnceApplied)
+{
+    Open([&](const Grid& grid) {
+        grid.Filter([&](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"F"}});
+            ExpectFileDialog(folder / L"failed.flt");
+            Click(dialog, L"fButton_SaveToFile");
+            Click(dialog, L"fButton_OK");
+        });
+    });
+    Open([&](const Grid& grid) {
+        grid.Filter([&](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            EXPECT_THAT(filter.GetConditions(), IsEmpty());
+            ExpectFileDialog(folder / L"failed.flt");
+            Click(dialog, L"fButton_LoadFromFile");
+            EXPECT_EQ(grid.Cells({kId}), "B;c;A");
+            Click(dialog, L"fButton_ApplyFilter");
+            Click(dialog, L"fButton_Cancel");
+        });
+        EXPECT_EQ(grid.Cells({kId}), "c");
+    });
+}
+
+TEST_F(ImportGridTest, AssignsATestingPersonInTheWorkingCopy)
+{
+    Open([](const Grid& grid) {
+        ExpectMessage(L"nur für die Prüfungen ohne Prüfernamen");
+        grid.Choose(L"ChosseTesPersonforAllData");
+    });
+
+    ChangeTest("B", "TestingPerson = NULL");
+    const std::string original = ReadFileBytes(testerFile);
+    Open([](const Grid& grid) {
+        grid.Select({0, 2});
+        ExpectTesterQuestion({});
+        ExpectTesterQuestion({{L"E_Pruefer", L"O'Neil"}});
+        grid.Choose(L"ChosseTesPersonforselectedData");
+        EXPECT_EQ(grid.Cells({kPerson}), ";Ann;O'Neil");
+
+        ExpectTesterQuestion({{L"E_Pruefer", L"Bea"}});
+        grid.Choose(L"ChosseTesPersonforAllData");
+        ExpectMessage(L"imported: 3");
+        grid.ImportAll();
+    });
+    EXPECT_EQ(Reports("TESTER_NAME"), "Bea;Bea;Bea");
+    EXPECT_TRUE(ReadFileBytes(testerFile) == original);
+}
+
+TEST_F(ImportGridTest, AssignsTestEquipmentOnlyWhereSomeOfItIsMissing)
+{
+    ChangeTest("B", "DravimorIDString = '', CustomerNumber = NULL");
+    ChangeTest("A", "TesterSerialNumber = NULL");
+    Open([](const Grid& grid) {
+        ExpectTesterQuestion({});
+        grid.Choose(L"TestDevForAllData");
+        grid.Select({1, 2});
+        ExpectTesterQuestion({{L"E_Type", L"U"}, {L"E_SerialNo", L"7"}});
+        grid.Choose(L"TestDevforSelectedData");
+        EXPECT_EQ(grid.Cells({kEquipment, kSerial}), "|S;T|S;U|7");
+
+        ExpectTesterQuestion({{L"E_Type", L"V"}, {L"E_SerialNo", L"8"}});
+        grid.Choose(L"TestDevForAllData");
+        EXPECT_EQ(grid.Cells({kEquipment, kSerial}), "V|8;T|S;U|7");
+    });
+}
+
+TEST_F(ImportGridTest, TheNextImportUsesACorrectedDeviceType)
+{
+    Execute("INSERT INTO DevKind (DEV_KIND_ID, DSCR) VALUES (1, 'Oven');"
+            "INSERT INTO Manufacturer (MANUFACTURER_ID, F_ACRONYM) VALUES (1, 'Calda');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, DEV_KIND_ID, MANUFACTURER_ID)"
+            " VALUES (1, 'Bare', NULL, NULL), (2, 'O 2', 1, 1)");
+    Open([&](const Grid& grid) {
+        ExpectForm<DevHost::PickDialog>([](auto& list) { list.Pick(1); });
+        grid.Choose(L"TypeForAllData");
+        grid.Select({1});
+        host.GetFunctions().FailFunction("CLST.ExecuteSelectLST", DevHost::Failure::Exception);
+        ExpectForm<DevHost::PickDialog>([](auto& list) { list.Pick(2); });
+        grid.Choose(L"TypeforSelectedData");
+        EXPECT_NE(host.GetFunctions().GetFailedFunction(), "");
+        EXPECT_EQ(grid.Cells({kKind, kType, kManufacturer}), "|Bare|;Oven|O 2|Calda;|Bare|");
+
+        grid.Select({1});
+        ExpectMessage(L"imported: 1");
+        grid.Choose(L"DoImportSelectedData");
+    });
+    EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID FROM Device"), "c|2");
+}
+
+TEST_F(ImportGridTest, ACorrectionThatFailsSaysSoAndShowsWhatItWrote)
+{
+    Tester("UPDATE tblResultsHeader SET TestingPerson = '';"
+           "CREATE TRIGGER Refuse BEFORE UPDATE ON tblResultsHeader WHEN old.IDNumber = 'c'"
+           " BEGIN SELECT raise(ABORT, 'sealed'); END");
+    Open([](const Grid& grid) {
+        ExpectTesterQuestion({{L"E_Pruefer", L"Bea"}});
+        ExpectMessage(L"sealed");
+        grid.Choose(L"ChosseTesPersonforAllData");
+        EXPECT_EQ(grid.Cells({kPerson}), "Bea;;");
+    });
+}
+
+TEST_F(ImportGridTest, RefusesAnotherRunACorrectionAndClosingDuringARun)
+{
+    ChangeTest("c", "TestingPerson = ''");
+    Open([&](const Grid& grid) {
+        ExpectAddInForm(L"TDLG_TesterInfo", [&](TCustomForm& question) {
+            for (const wchar_t* control : {L"fB_StartImport", L"fB_Close", L"fB_ImpotOption", L"cxDBNavigator"})
+                EXPECT_FALSE(Named<TControl>(grid.form, control)->GetEnabled());
+            for (const wchar_t* item : {L"DoImportSelectedData", L"ChosseTesPersonforAllData", L"TypeForAllData"})
+                grid.Choose(item);
+            SendMessageW(grid.form.GetHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            Named<TEdit>(question, L"E_Pruefer")->SetText(L"Bea");
+            Click(question, L"fB_OK");
+        });
+        ExpectMessage(L"imported: 3");
+        grid.ImportAll();
+        EXPECT_EQ(grid.form.GetModalResult(), mrNone);
+        ClickControl(Named<TButton>(grid.form, L"fB_Close"));
+        EXPECT_EQ(grid.form.GetModalResult(), mrCancel);
+    });
+}
+
+TEST_F(ImportGridTest, CancellingTheProgressLeavesNoRecordAndNoGreyRow)
+{
+    ChangeTest("c", "TestingPerson = ''");
+    Open([&](const Grid& grid) {
+        ExpectAddInForm(L"TDLG_TesterInfo", [&](TCustomForm& question) {
+            EXPECT_EQ(Reports(), "B");
+            CancelProgress();
+            Named<TEdit>(question, L"E_Pruefer")->SetText(L"Bea");
+            Click(question, L"fB_OK");
+        });
+        grid.ImportAll();
+        EXPECT_THAT(grid.GreyRecords(), IsEmpty());
+        EXPECT_EQ(Select("SELECT 1 FROM TestReport UNION SELECT 1 FROM Device UNION SELECT 1 FROM Customer"), "");
+
+        grid.Select({2});
+        ExpectMessage(L"imported: 1");
+        grid.Choose(L"DoImportSelectedData");
+    });
+}
+
+TEST_F(ImportGridTest, ALockedFileIsReported)
+{
+    const UniqueHandle lock{CreateFileW(testerFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_TRUE(lock);
+    ExpectPath();
+    ExpectMessage(testerFile);
+    host.RunCommand(204);
+}
+
+TEST_F(ImportGridTest, CancellingTheLoadingEndsTheCommandQuietly)
+{
+    ExpectPath();
+    SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR, DWORD) { CancelProgress(); });
+    Tester("WITH RECURSIVE n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 20000)"
+           " INSERT INTO tblIDNumbers (IDNumber) SELECT i FROM n"); // Loading must outlast the timer.
+    EXPECT_NO_THROW(host.RunCommand(204));
+}
+
+} // namespace
