@@ -8,10 +8,18 @@
 namespace BTL {
 namespace {
 
+/// A stream that holds a UTF-8 text has its names in UTF-8 too.
+unsigned NameCodePage(const TStream* stream)
+{
+    const auto* const text = dynamic_cast<const TStringStream*>(stream);
+    return text && text->GetEncoding() == TEncoding::UTF8() ? kUtf8CodePage : kAnsiCodePage;
+}
+
 /// The lines of a whole stream, behind its byte-order mark.
 class LineReader {
 public:
-    LineReader(TStream* stream, unsigned valueCodePage) : fValueCodePage(valueCodePage)
+    LineReader(TStream* stream, unsigned valueCodePage)
+        : fNameCodePage(NameCodePage(stream)), fValueCodePage(valueCodePage)
     {
         stream->SetPosition(0);
         const std::vector<unsigned char> bytes = stream->ReadToEnd();
@@ -52,7 +60,7 @@ public:
 private:
     std::string fText;
     std::size_t fNext = 0;
-    unsigned fNameCodePage = kAnsiCodePage;
+    unsigned fNameCodePage;
     unsigned fValueCodePage;
 };
 
@@ -155,7 +163,8 @@ void CIniStreamImp::SaveText(TStream* stream, unsigned valueCodePage)
 
     // Put together first, so that a refusal, or an event's exception, leaves the stream as it was.
     CheckOneLine(Headline, Headline);
-    AnsiString text = Headline.IsEmpty() ? AnsiString() : Narrow(Headline) + "\r\n\r\n";
+    const unsigned nameCodePage = NameCodePage(stream);
+    AnsiString text = Headline.IsEmpty() ? AnsiString() : Narrow(Headline, nameCodePage) + "\r\n\r\n";
     int index = 0;
     for (const auto& [name, section] : fSections) {
         if (section.empty())
@@ -163,12 +172,12 @@ void CIniStreamImp::SaveText(TStream* stream, unsigned valueCodePage)
         CheckOneLine(name, name);
         if (OnSaveSection)
             OnSaveSection(Narrow(name));
-        text += "[" + Narrow(name) + "]\r\n";
+        text += "[" + Narrow(name, nameCodePage) + "]\r\n";
         for (const auto& [key, value] : section) {
             CheckOneLine(key + value, key);
             if (OnSaveKey)
                 OnSaveKey(Narrow(key), Narrow(value), index++);
-            text += Narrow(key) + "=" + Narrow(value, valueCodePage) + "\r\n";
+            text += Narrow(key, nameCodePage) + "=" + Narrow(value, valueCodePage) + "\r\n";
         }
         text += "\r\n";
     }

@@ -95,6 +95,17 @@ TEST(IniText, LinesAreTakenAsTheyStand)
     EXPECT_EQ(Content(ini), L"[A]|k= \"v\"|l=2||");
 }
 
+TEST(IniText, NamesInATextKeepTheirCharacters)
+{
+    BTL::CIniStringStream ini(L"[Prüfung]\r\nGröße=5 Ω\r\n");
+    for (const char* when : {"as given", "after saving"}) {
+        ini.setSection(L"Prüfung");
+        EXPECT_EQ(ini.ReadString(L"Größe"), L"5 Ω") << when;
+        ini.Save();
+        ini.Load();
+    }
+}
+
 TEST(IniText, LineBreaksCannotAddKeys)
 {
     Bytes stream("[A]\r\nx=1\r\n");
