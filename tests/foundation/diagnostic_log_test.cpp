@@ -1,5 +1,6 @@
 #include "foundation/core/diagnostic_log.h"
 
+#include "support/child_programs.h"
 #include "support/environment.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,14 @@ TEST(DiagnosticLog, AppendsOneHeaderForEachProcess)
     UTL::get_log_stream()->close();
     EXPECT_THAT(folder.Read(L"\u0141.txt"),
                 testing::MatchesRegex("earlier\r\n\\d.*\\w " + std::string(52, '-') + "\r\none two"));
+}
+
+TEST(DiagnosticLog, GoesToTheLogFolderUnlessTold)
+{
+    RunInInstallation([](const UnicodeString& root) {
+        *UTL::get_log_stream() << "one" << std::flush;
+        EXPECT_THAT(ReadFileBytes(root + L"UserData\\Log\\Log.txt"), testing::EndsWith("-\r\none"));
+    });
 }
 
 TEST(DiagnosticLog, StandardOutputComesBackAfterARedirection)

@@ -44,7 +44,7 @@ WIN::CIniFileW LanguageSection(const UnicodeString& file)
 
 UnicodeString ReadLanguage(const UnicodeString& file)
 {
-    // Loaded into a form designer, the library has no installation around it.
+    // In this program no file is read, so no user folder is created either.
     if (System::ExtractFileName(GetModuleName(nullptr)) == L"bds.exe")
         return L"de";
     return LanguageSection(file).GetVclString(L"Language", L"de");

@@ -1,5 +1,6 @@
 #include "winservices/shell/shell.h"
 
+#include "foundation/text/characters.h"
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/text_utils.h"
 #include "winservices/errors.h"
@@ -107,8 +108,7 @@ UnicodeString PercentEncoded(const UnicodeString& text)
 {
     UnicodeString encoded;
     for (const char byte : Narrow(text, kUtf8CodePage)) {
-        const bool isLetter = AsciiLower(byte) >= 'a' && AsciiLower(byte) <= 'z';
-        if (isLetter || IsAsciiDigit(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~')
+        if (IsAsciiLetter(byte) || IsAsciiDigit(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~')
             encoded += static_cast<wchar_t>(byte);
         else
             encoded += FormatText(L"%%%02X", static_cast<unsigned char>(byte));

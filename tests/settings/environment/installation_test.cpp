@@ -136,7 +136,7 @@ TEST(Language, CurrentOneChangesOnlyWithASuccessfulWrite)
     EXPECT_EQ(GetCurLanguage(), kLanguageGerman);
 }
 
-TEST(Language, IsGermanInTheFormDesigner)
+TEST(Language, IsAlwaysGermanInOneProgram)
 {
     const auto body = [](const UnicodeString&) {
         WriteLanguage(L"en");
