@@ -20,6 +20,20 @@ LPARAM AsParameter(const void* pointer)
     return reinterpret_cast<LPARAM>(pointer);
 }
 
+/// Paints a list once, when the scope is left, and not for each of the thousands of rows that may change meanwhile.
+[[nodiscard]] auto DeferPainting(HWND list)
+{
+    const bool visible = IsWindowVisible(list);
+    if (visible)
+        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    return ScopeExit([=] {
+        if (visible) {
+            SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+            InvalidateRect(list, nullptr, FALSE);
+        }
+    });
+}
+
 } // namespace
 
 DEFINE_CLASS(TGridStyle)
@@ -230,8 +244,7 @@ void TDataGrid::CreateParams(TCreateParams& params)
 void TDataGrid::CreateWnd()
 {
     TWinControl::CreateWnd();
-    Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-         LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_GRIDLINES | LVS_EX_LABELTIP);
+    Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
     Send(LVM_SETBKCOLOR, 0, ColorToRGB(GetColor()));
     ShowColumns();
     Send(LVM_SETITEMCOUNT, fRecords.size());
@@ -279,7 +292,10 @@ void TDataGrid::SetRowState(int row, UINT state, UINT mask)
 
 void TDataGrid::ShowSelection(std::span<const int> records)
 {
+    if (!HandleAllocated())
+        return;
     const ScopedValue updating(fUpdating, true);
+    const auto deferred = DeferPainting(GetHandle());
     std::vector<int> rows;
     for (const int record : records)
         rows.push_back(fRows[record]);
@@ -317,6 +333,7 @@ void TDataGrid::KeyDown(WORD& key, TShiftState shift)
 {
     TWinControl::KeyDown(key, shift);
     if (key == 'A' && shift == TShiftState{ssCtrl} && fMultiSelect) {
+        const auto deferred = DeferPainting(GetHandle());
         SetRowState(kAllRows, LVIS_SELECTED, LVIS_SELECTED);
         key = 0;
     }
