@@ -11,7 +11,7 @@ void Query::Load()
         definitions.push_back({name, ftString});
     DefineFields(definitions);
 
-    for (const Row& row : fDatabase.Select(fSql)) {
+    for (const Row& row : fDatabase.Select(fSql, fParameters)) {
         for (const Value& value : row)
             Rows().Add(ToVariant(value));
     }

@@ -8,7 +8,9 @@ namespace DevHost {
 /// The rows of a statement as they were when it was opened.
 class Query : public TDataSet {
 public:
-    Query(Connection& database, std::string sql) : fDatabase(database), fSql(std::move(sql)) {}
+    Query(Connection& database, std::string sql, Row parameters = {})
+        : fDatabase(database), fSql(std::move(sql)), fParameters(std::move(parameters))
+    {}
 
 protected:
     void Load() override;
@@ -16,6 +18,7 @@ protected:
 private:
     Connection& fDatabase;
     std::string fSql;
+    Row fParameters;
 };
 
 } // namespace DevHost

@@ -34,8 +34,8 @@ void MainWindow::Attach(Host& host)
     AddLabel(L"Measured values of the selected report", {akLeft, akBottom}, 410);
     fValues = AddControl<TableView>(*this, bottom, 10, 428, 860, 182);
 
-    fDevices->OnSelect = Bind<&MainWindow::LoadReports>(this);
-    fReports->OnSelect = Bind<&MainWindow::LoadValues>(this);
+    fDevices->OnSelectionChanged = Bind<&MainWindow::LoadReports>(this);
+    fReports->OnSelectionChanged = Bind<&MainWindow::LoadValues>(this);
     LoadDevices();
 }
 

@@ -12,8 +12,8 @@ PickDialog::PickDialog() : TForm(nullptr)
     SetMinimumClientSize(*this, 460, 320);
 
     fTable = AddControl<TableView>(*this, {akLeft, akTop, akRight, akBottom}, 10, 10, 440, 265);
-    fTable->OnSelect = Bind<&PickDialog::SelectionChanged>(this);
-    fTable->OnChoose = Bind<&PickDialog::Accept>(this);
+    fTable->OnSelectionChanged = Bind<&PickDialog::SelectionChanged>(this);
+    fTable->OnDblClick = Bind<&PickDialog::Accept>(this);
 
     fOk = AddControl<TButton>(*this, {akRight, akBottom}, 282, 285, 80, 25);
     fOk->SetCaption(L"OK");
@@ -35,8 +35,7 @@ std::int64_t PickDialog::Execute(const UnicodeString& title, Connection& databas
 
 void PickDialog::Pick(std::int64_t id)
 {
-    fTable->Select(id);
-    if (!fOk->GetEnabled())
+    if (!fTable->Select(id))
         throw HostError(FormatText(L"The list \"%s\" has no record %lld.", GetCaption(), id));
     fOk->Click();
 }
@@ -48,7 +47,8 @@ void PickDialog::SelectionChanged(TObject*)
 
 void PickDialog::Accept(TObject*)
 {
-    fOk->Click();
+    if (fOk->GetEnabled())
+        fOk->Click();
 }
 
 } // namespace DevHost
