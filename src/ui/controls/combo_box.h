@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/containers/native_int_variant_map.h"
+#include "foundation/containers/variant_maps.h"
 #include "platform/forms/controls/combo_box.h"
 
 namespace BTL {
