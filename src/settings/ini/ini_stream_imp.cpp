@@ -42,10 +42,10 @@ public:
     /// A line ends at LF, and its text at the first CR. Valid as long as the reader.
     std::string_view ReadLine()
     {
-        const std::string_view rest = std::string_view(fText).substr(fNext);
-        const std::string_view line = rest.substr(0, rest.find('\n'));
-        fNext += std::min(line.size() + 1, rest.size());
-        return line.substr(0, line.find('\r'));
+        const auto start = fText.cbegin() + fNext;
+        const auto end = std::find(start, fText.cend(), '\n');
+        fNext = std::min<std::size_t>(end - fText.cbegin() + 1, fText.size());
+        return {start, std::find(start, end, '\r')};
     }
 
     /// The position behind the character that ends this part of a line.
