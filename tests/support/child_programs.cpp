@@ -26,7 +26,9 @@ Probe::Probe(const UnicodeString& path) : fPath(path), fReport(ExtractFilePath(p
 
 bool Probe::HasReported() const
 {
-    return FileExists(fReport);
+    // The name appears while the probe still holds the file to rename it.
+    return static_cast<bool>(
+        UniqueHandle(CreateFileW(fReport.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)));
 }
 
 Probe::Report Probe::TakeReport() const
