@@ -21,16 +21,10 @@ UnicodeString WithVersion(const UnicodeString& explanation)
 AW::ARoObject* ImportRun::Find(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
                                std::initializer_list<RecordId> ids)
 {
-    const auto load = [&](const UnicodeString& first) {
-        AW::CRoKey key(first);
-        for (const RecordId id : ids)
-            key.Add(id);
-        return fDatabase.LoadRecord(classNo, key, fields);
-    };
-    if (AW::ARoObject* record = load(text))
-        return record;
-    const UnicodeString stored = StorableText(text);
-    return stored == text ? nullptr : load(stored);
+    AW::CRoKey key(StorableText(text));
+    for (const RecordId id : ids)
+        key.Add(id);
+    return fDatabase.LoadRecord(classNo, key, fields);
 }
 
 void ImportRun::SaveOrRaise(AW::ARoObject& record)

@@ -42,7 +42,7 @@ public:
     const CIniFile& Settings() const { return *fSettings; }
     void BeginTest() { fSettings.emplace(); }
 
-    /// Looks a record up by a text, as it is and, where that differs, as the host would have stored it.
+    /// Looks a record up by a text, in the spelling in which it would have been stored, and by the ids that follow.
     template <typename Record>
     Record* Find(const UnicodeString& text, const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids = {})
     {
