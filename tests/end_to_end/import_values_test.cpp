@@ -1,0 +1,267 @@
+#include "end_to_end/exchange_fixture.h"
+
+#include "devhost/window/pick_dialog.h"
+
+using DevHost::Failure;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class ImportValues : public ExchangeTest {
+protected:
+    void AddCustomerWithDevice()
+    {
+        AddCustomer("1", "Acme");
+        AddDevice("A", "1");
+    }
+
+    void AddFullRecords()
+    {
+        Tester(R"(
+            INSERT INTO tblCustomer VALUES ('0042', 'Bäckerei und Konditorei Müller und Söhne GmbH', 'Jörg', 'Weg 1',
+                '80331', 'München', 'Deutschland', '089 1', '089 2', 'a@example.com', 'Note', '02.01.2024 03:04:05',
+                45000.5, 6);
+            INSERT INTO tblIDNumbers (ProcedureName, CustomerNumber, IDNumber, Location, DeviceDescription, Manufacturer,
+                Class, Standard, FactoryNumber, Remark, TestInterval, CableLength, CableCrossection, HeatingPower, Power,
+                OCVoltage, AppliedParts, RCDType, RCDIDN, Wiring, Status)
+            VALUES ('Std', '0042', 'G-1', 'Küche', 'Ofen', 'Calda', 'SKII', 'CE 7', 'SN1', 'Old', 24, '2,5m', '1.5mm2',
+                '3kW', '2.2kW', '230', 'BF', 'b', '30', 'Y', 7);
+            INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, Remark, TestDate, TestResult,
+                TestingPerson, DravimorIDString, TesterSerialNumber)
+            VALUES ('0042', 'G-1', 3, 'Fine', '2024-02-29T14:07:09', 'OK', 'Jürgen', 'CORVANTA 5K,D', 'K5-1');
+            INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, ResultNumber, FunctionName, Parameter1,
+                Parameter3, Min, Max, Result, OK)
+            VALUES ('0042', 'G-1', 3, 2, 'S3PRISO', '500 V', 'L-PE', '1.0 MΩ', '', '> 19,99 MΩ', 'OK'),
+                   ('0042', 'g-1', 3, 1, 'MSGOKF', '', '', '', '', '', 'F'),
+                   ('0042', 'G-1', 3, 3, 'XYZ', '', '', '-5 °C', '-0.5', '-2.5 °C', '');)");
+    }
+
+    std::vector<UnicodeString> ImportAsTaskKind(int entry)
+    {
+        SetOption(L"Use task kinds", true);
+        return Import([&] {
+            ExpectAddInForm(L"TDLG_TaskKind", [&](TCustomForm& dialog) {
+                Named<TComboBox>(dialog, L"fCB_TaskKind")->SetItemIndex(entry);
+                Named<TButton>(dialog, L"fcxBtn_OK")->Click();
+            });
+        });
+    }
+
+    /// It must ask for exactly those values that have an answer.
+    static void ExpectTesterQuestion(const UnicodeString& person, const UnicodeString& type,
+                                     const UnicodeString& serial)
+    {
+        ExpectAddInForm(L"TDLG_TesterInfo", [=](TCustomForm& dialog) {
+            for (const auto& [name, answer] :
+                 {std::pair{L"E_Pruefer", person}, {L"E_Type", type}, {L"E_SerialNo", serial}}) {
+                auto* edit = Named<TEdit>(dialog, name);
+                EXPECT_EQ(edit->GetVisible(), !answer.IsEmpty()) << name;
+                if (edit->GetVisible())
+                    edit->SetText(answer);
+            }
+            ClickControl(Named<TButton>(dialog, L"fB_OK"));
+        });
+    }
+};
+
+TEST_F(ImportValues, AFirstImportStoresEveryValueAndASecondAddsNothing)
+{
+    AddFullRecords();
+    folder.Write(L"Ini\\hk.ini", "[OPTIONS]\nTestInterval5=3\nTestIntervalUnit5=1\nDefaultReportProtection= true\n"
+                                 "ServiceProviderActive=TRUE\nServiceProviderName=Volt AG\n");
+    const std::string fileBefore = ReadFileBytes(testerFile);
+    EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 1"));
+
+    EXPECT_EQ(
+        Select("SELECT CUST_NO, NAME1, NAME2, CONTACT, ADDRESS_LINE1, ZIP, CITY, F_DSGN, PHONE_NO, FAX_NO, E_MAIL,"
+               " MEMO, datetime(RA_UPDATE_TIMESTAMP), datetime(RA_INSERT_TIMESTAMP), EDBL_I_VALUE_1"
+               " FROM Customer JOIN LuCountry ON K_ID = K_COUNTRY_ID"),
+        "42|Bäckerei und Konditorei Müller und Söhne| GmbH|Jörg|Weg 1|80331|München|Deutschland|089 1|089 2|"
+        "a@example.com|Note|2024-01-02 03:04:05|2023-03-15 12:00:00|6");
+    EXPECT_EQ(Select("SELECT TYPE_NAME, DSCR, F_ACRONYM, CLASS_EQUIP, F_CE_NO, LINE_LENGTH, F_LEAD_CROSS_SECTION,"
+                     " F_NOMINAL_POWER_1, F_NOMINAL_POWER_UNIT_1, F_NOMINAL_VOLTAGE_1, F_INSULATION_TYPE, F_RCD_TYPE,"
+                     " F_RCD_I_DELTA_N, TEST_INTERVAL, F_INTERVAL_5, F_INTERVAL_UNIT_5, F_INTERVAL_UNIT_0"
+                     " FROM DevType JOIN DevKind USING (DEV_KIND_ID) JOIN Manufacturer USING (MANUFACTURER_ID)"),
+              "Ofen SK II|Ofen|Calda|2|CE 7|2.5|1.5|2.2|1|230|2|2|30|24|3|1|2");
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID, TYPE_ID, F_NAME, SERIAL_NO, USER_STATUS, MEMO, F_HAZARD_CLASS,"
+                     " F_USER_DEF_1, F_USER_DEF_2, F_USER_DEF_12, STATUS, F_STATUS_OF_STANDARD_TEST,"
+                     " date(LAST_SAFETY_TEST), date(NEXT_SAFETY_TEST), date(F_NEXT_STANDARD_TEST)"
+                     " FROM Device JOIN Department ON K_ID = K_DEPARTMENT_ID"),
+              "G-1|1|1|Küche|SN1|7|Old|5|[Heating power:3kW]|[Isolated parts:]|[Test procedure:Std]|3|3|2024-02-29|"
+              "2027-02-28|2027-02-28");
+    EXPECT_EQ(
+        Select("SELECT DEV_ID, FINAL_RSLT, MEMO, TESTER_NAME, F_TE_MANUFACTURER_1, F_TE_TYPE_1, F_TE_SERIAL_NO_1,"
+               " F_PROTECTED, F_SERVICE_PROVIDER_NAME, datetime(EDBL_TIMESTAMP_1), REPORT_NO > '' FROM TestReport"),
+        "1|0|Fine|Jürgen|CORVANTA|CORVANTA 5K|K5-1|1|Volt AG|2024-02-29 14:07:09|1");
+    EXPECT_EQ(
+        Select("SELECT WS_DSCR, ITEM_NO, VALUE_TYPE, LIMIT_MIN, LIMIT_MAX, RSLT_PREFIX, RSLT_VALUE, UNIT, TEST_RSLT"
+               " FROM TestReportItem JOIN TestRslt USING (ITEM_ID) ORDER BY ITEM_ID"),
+        "Isolationswiderstand 500 V L-PE|2|0|1|NULL|>|19.99|MOhm|2;Beurteilung|1|2|1|1|NULL|0|NULL|3;"
+        "XYZ|3|0|-5|-0.5|-|2.5|°C|1");
+
+    const std::string changes = Select("SELECT total_changes()");
+    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_EQ(Select("SELECT total_changes()"), changes);
+    EXPECT_EQ(ReadFileBytes(testerFile), fileBefore);
+}
+
+TEST_F(ImportValues, OptionsDecideWhatIsRefreshedAndWhereADeviceStands)
+{
+    AddFullRecords();
+    SetOption(L"Import all measure value", false);
+    Import();
+    Tester("UPDATE tblCustomer SET City = 'Ulm', Contact = '';"
+           "UPDATE tblIDNumbers SET FactoryNumber = 'SN2', TestInterval = 6, CableLength = '4', Power = '9kW'");
+    const std::string state = "SELECT CITY, CONTACT, SERIAL_NO, F_HAZARD_CLASS, LINE_LENGTH, F_NOMINAL_POWER_1,"
+                              " LOCATION_NAME, F_USER_DEF_0 FROM Device JOIN Customer USING (CUST_ID)"
+                              " JOIN DevType USING (TYPE_ID) LEFT JOIN Location USING (LOCATION_ID)";
+    Import();
+    EXPECT_EQ(Select(state), "München|Jörg|SN1|5|2.5|2.2|NULL|NULL");
+    SetOption(L"Referesh import customer data", true);
+    Import();
+    EXPECT_EQ(Select(state), "Ulm|Jörg|SN1|5|2.5|2.2|NULL|NULL");
+    SetOption(L"Referesh import device data", true);
+    SetOption(L"department as location", true);
+    Import();
+    EXPECT_EQ(Select(state), "Ulm|Jörg|SN2|3|4|2.2|Küche|NULL");
+}
+
+TEST_F(ImportValues, NoReportGetsTheValuesOfAnotherDevice)
+{
+    const std::pair<const char*, const char*> devices[] = {{"12", "3"}, {"1", "23"}, {"1", "3"}, {"1_", "3"},
+                                                           {"a", "3"},  {"A", "3"},  {"Ж", "3"}, {"Д", "3"}};
+    AddCustomer("3", "Łódź");
+    AddCustomer("23", "Other");
+    for (const auto& [id, customer] : devices) {
+        AddDevice(id, customer);
+        AddTest(id, customer, 1, "2024-01-01");
+    }
+    Tester("UPDATE tblResults SET Result = rowid");
+    Import();
+    Import();
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_NO, RSLT_VALUE FROM Device JOIN Customer USING (CUST_ID)"
+                     " JOIN TestReport USING (DEV_ID) JOIN TestReportItem USING (REPORT_ID)"
+                     " JOIN TestRslt USING (ITEM_ID) ORDER BY 3"),
+              "12|3|1;1|23|2;1|3|3;1_|3|4;a|3|5;A|3|6;#0416|3|7;#0414|3|8");
+}
+
+TEST_F(ImportValues, NumbersAndTypeNamesThatAreTakenGetFreeOnes)
+{
+    Execute("INSERT INTO Customer (F_ACRONYM, CUST_NO) VALUES ('x', '7'), ('y', '8'), ('z', 'K'), ('w', '0')");
+    for (const std::string customer : {"7", "K", "L"}) {
+        AddCustomer(customer, "New " + customer);
+        AddDevice("A", customer);
+        AddTest("A", customer, 1, "2024-01-01");
+    }
+    Tester("UPDATE tblIDNumbers SET DeviceDescription = CustomerNumber, Type = printf('%.50c', 'T')");
+    Import();
+    EXPECT_EQ(Select("SELECT CUST_NO, length(TYPE_NAME), substr(TYPE_NAME, 32), SERIAL_NO FROM Device"
+                     " JOIN Customer USING (CUST_ID) JOIN DevType USING (TYPE_ID) ORDER BY DEV_ID"),
+              "9|40|TTTTTTTTT|___;1|40|T (dup1) |___;L|40|T (dup2) |___");
+}
+
+TEST_F(ImportValues, TheUserPicksOneCustomerForAllThatTheFileDoesNotList)
+{
+    Execute("INSERT INTO Customer (CUST_ID, F_ACRONYM) VALUES (5, 'Chosen')");
+    for (const std::string customer : {"1", "2"}) {
+        AddDevice("A" + customer, customer);
+        AddTest("A" + customer, customer, 1, "2024-01-01");
+    }
+    Import([] {
+        ExpectMessage(L"choose a customer", mrYes);
+        ExpectForm<DevHost::PickDialog>([](auto& list) { list.Pick(5); });
+    });
+    EXPECT_EQ(Select("SELECT CUST_ID FROM Device"), "5;5");
+}
+
+TEST_F(ImportValues, ADeviceThatFailedLastNeverShowsAsPassed)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-05-01 15:00:00", "F");
+    AddTest("A", "1", 2, "2022-05-01");
+    AddTest("A", "1", 3, "2024-05-01 09:00:00");
+    AddTest("A", "1", 4, "2023-05-01");
+    Import();
+    EXPECT_EQ(Select("SELECT STATUS, F_STATUS_OF_STANDARD_TEST, date(NEXT_SAFETY_TEST), date(F_NEXT_STANDARD_TEST),"
+                     " K_LAST_REPORT_ID, K_PREV_REPORT_ID, K_FIRST_REPORT_ID FROM Device"),
+              "4|4|2024-05-01|2024-05-01|1|3|2");
+
+    Execute("DELETE FROM TestReport");
+    ImportAsTaskKind(2);
+    EXPECT_EQ(Select("SELECT F_STATUS, date(F_LAST_DATE), date(F_DATE), F_USER_STATUS FROM DeviceDueDate"),
+              "4|2024-05-01|2024-05-01|I");
+    EXPECT_EQ(Select("SELECT DISTINCT K_DUE_DATE_ID FROM TestReport"), "1");
+}
+
+TEST_F(ImportValues, TheNextTestFollowsTheTaskTheHazardClassOrTheTypesInterval)
+{
+    AddCustomerWithDevice();
+    Tester("UPDATE tblIDNumbers SET TestInterval = 13");
+    int number = 0;
+    const auto nextAfter = [&](const std::string& date, int taskKindEntry) {
+        AddTest("A", "1", ++number, date);
+        EXPECT_THAT(ImportAsTaskKind(taskKindEntry), ElementsAre(Says(L"imported: 1")));
+        return Select("SELECT date(F_NEXT_TEST_DATE), TEST_SPEC_NAME FROM TestReport ORDER BY REPORT_ID DESC LIMIT 1");
+    };
+    EXPECT_EQ(nextAfter("2020-01-31 10:00", 0), "2021-02-28|NULL");
+
+    Execute("UPDATE Device SET F_HAZARD_CLASS = 99;"
+            "UPDATE DevType SET F_INTERVAL_UNIT_7 = -1, F_INTERVAL_UNIT_6 = 3, F_INTERVAL_6 = 2;"
+            "INSERT INTO DeviceTask (K_ID, K_TASK_KIND_ID, F_AUTO_UPDATE, F_DSGN, F_INTERVAL_7, F_INTERVAL_UNIT_7)"
+            " VALUES (8, 2, 1, 'Repeat', 10, 4);"
+            "INSERT INTO DeviceTaskListItem (TYPE_ID, K_TASK_ID) VALUES (1, 8)");
+    EXPECT_EQ(nextAfter("2021-01-01", 0), "2021-01-15|NULL");
+    EXPECT_EQ(nextAfter("2022-01-01", 2), "2022-01-11|Repeat");
+    EXPECT_EQ(nextAfter("2023-01-01", 3), "2024-02-01|NULL");
+    Execute("UPDATE DeviceTask SET F_AUTO_UPDATE = 0");
+    EXPECT_EQ(nextAfter("2024-01-01", 2), "NULL|Repeat");
+    EXPECT_EQ(
+        Select("SELECT K_TASK_KIND_ID, K_TASK_ID, F_USER_STATUS, date(F_LAST_DATE), date(F_DATE) FROM DeviceDueDate"),
+        "2|8|A|2024-01-01|NULL;3|NULL|I|2023-01-01|2024-02-01");
+}
+
+TEST_F(ImportValues, MissingTesterDataIsAskedForOnceAndThenRemembered)
+{
+    AddCustomerWithDevice();
+    for (int number = 1; number <= 6; ++number)
+        AddTest("A", "1", number, "202" + std::to_string(number) + "-01-01");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = NULL WHERE TestNumber IN (2, 4);"
+           "UPDATE tblResultsHeader SET DravimorIDString = '' WHERE TestNumber >= 3;"
+           "UPDATE tblResultsHeader SET TesterSerialNumber = '' WHERE TestNumber >= 5");
+    Import([] {
+        ExpectTesterQuestion(L"Bob", {}, {});
+        ExpectTesterQuestion({}, L"T2", L"S2");
+    });
+    EXPECT_EQ(Select("SELECT TESTER_NAME, F_TE_TYPE_1, F_TE_SERIAL_NO_1 FROM TestReport"),
+              "Ann|T|S;Bob|T|S;Ann|T|S;Bob|T|S;Ann|T2|S2;Ann|T2|S2");
+}
+
+TEST_F(ImportValues, CancellingAQuestionLeavesNothing)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2023-01-01");
+    AddTest("A", "1", 2, "2024-01-01");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = '' WHERE TestNumber = 2");
+    EXPECT_THAT(Import([] { ExpectAddInForm(L"TDLG_TesterInfo", [](auto& dialog) { dialog.Close(); }); }),
+                ElementsAre(Says(L"not stored"), Says(L"cancelled")));
+    SetOption(L"Use task kinds", true);
+    EXPECT_THAT(Import([] { ExpectAddInForm(L"TDLG_TaskKind", [](auto& dialog) { dialog.Close(); }); }),
+                ElementsAre(Says(L"cancelled")));
+    EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "0");
+}
+
+TEST_F(ImportValues, AFailureEndsTheRunOrIsNamedAtItsEnd)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-01-01");
+    host.GetFunctions().FailFunction("_CRoDatabase.Commit", Failure::Exception);
+    EXPECT_THAT(Import(), ElementsAre(Says(L"Commit")));
+    EXPECT_EQ(Select("SELECT count(*) FROM TestReport"), "0");
+
+    Execute("CREATE TRIGGER Frozen BEFORE UPDATE ON Device BEGIN SELECT RAISE(FAIL, 'frozen'); END");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1"), AllOf(Says(L"not stored: 2"), Says(L"frozen"))));
+}
+
+} // namespace
