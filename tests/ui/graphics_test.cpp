@@ -128,12 +128,21 @@ TEST_F(Graphics, StreamsAreRecognisedByTheBytesThatRemain)
     }
 }
 
+TEST_F(Graphics, OnlyAResourceThatExistsReplacesThePicture)
+{
+    const HMODULE library = GetModuleHandleW(L"AddIn_Quillon.dll");
+    TPicture picture;
+    picture.SetGraphic(Sample(kGT_Png).get());
+    LoadBitmapFromResource(&picture, library, L"MISSING");
+    ExpectSample(picture.GetGraphic());
+    LoadBitmapFromResource(&picture, library, L"BTL_ICON2_FILTER");
+    EXPECT_EQ(picture.GetWidth(), 48);
+}
+
 TEST_F(Graphics, UnknownTypesLoadAsNothingAndAreNotSaved)
 {
     TPicture picture;
     picture.SetGraphic(Sample(kGT_Bmp).get());
-    LoadBitmapFromResource(&picture, GetModuleHandleW(nullptr), L"MISSING");
-    ExpectSample(picture.GetGraphic());
     LoadGraphic(&picture, folder / L"missing.gif");
     EXPECT_EQ(picture.GetGraphic(), nullptr);
     EXPECT_EQ(LoadGraphicFromBuffer(Variant(L"BM, but a text")), nullptr);
