@@ -1,30 +1,13 @@
 #include "winservices/files/folder_search.h"
 
-#include "platform/forms/application.h"
 #include "platform/rtl/files.h"
 #include "settings/environment/paths.h"
 #include "ui/forms/wait_cursor.h"
 #include "ui/progress/progress_dialog.h"
 #include "winservices/files/file_utilities.h"
-#include "winservices/library_text.h"
+#include "winservices/files/folder_walk.h"
 
 namespace BTL {
-namespace {
-
-template <typename Action>
-void ForEachEntry(const UnicodeString& mask, int attributes, Action action)
-{
-    TSearchRec entry;
-    for (int error = FindFirst(mask, attributes, entry); error == ERROR_SUCCESS; error = FindNext(entry))
-        action(entry);
-}
-
-bool IsSubFolder(const TSearchRec& entry)
-{
-    return (entry.Attr & faDirectory) && entry.Name != L"." && entry.Name != L"..";
-}
-
-} // namespace
 
 bool FindFiles(const UnicodeString& mask, int attributes, TStrings* names, bool clear)
 {
@@ -40,6 +23,11 @@ bool FindFiles(const UnicodeString& mask, TStrings* names, bool clear)
     return FindFiles(mask, faAnyFile, names, clear);
 }
 
+bool GetFiles(const UnicodeString& folder, const UnicodeString& mask, TStrings* names)
+{
+    return FindFiles(AddPathDelimiter(folder) + mask, faAnyFile & ~faDirectory, names, true);
+}
+
 int CountFiles(const UnicodeString& folder, bool recursive)
 {
     const CHourGlassCursor hourglass(true);
@@ -51,6 +39,32 @@ int CountFiles(const UnicodeString& folder, bool recursive)
             count += CountFiles(folder + entry.Name + L"\\", true);
     });
     return count;
+}
+
+bool SearchDirForFileExt(const UnicodeString& folder, const UnicodeString& fileName, UnicodeString& foundFolder,
+                         TProgressDLG* dialog)
+{
+    if (dialog)
+        dialog->SetText2(folder);
+    const UnicodeString here = folder; // The caller may pass one variable for both.
+    bool found = false;
+    TSearchRec entry;
+    for (int error = FindFirst(here + L"\\*.*", faAnyFile, entry); !error && !found; error = FindNext(entry)) {
+        if (IsSubFolder(entry)) {
+            found = SearchDirForFileExt(here + L"\\" + entry.Name, fileName, foundFolder, dialog);
+        } else {
+            foundFolder = here;
+            found = entry.Name == fileName;
+        }
+        if (dialog)
+            dialog->IncPosition();
+    }
+    return found;
+}
+
+bool SearchDirForFile(const UnicodeString& folder, const UnicodeString& fileName, UnicodeString& foundFolder)
+{
+    return SearchDirForFileExt(folder, fileName, foundFolder, nullptr);
 }
 
 bool SearchDirForFilesExt(const UnicodeString& folder, const UnicodeString& mask, TStrings* files, TProgressDLG* dialog)
@@ -82,18 +96,10 @@ bool SearchDirForFiles(const UnicodeString& folder, const UnicodeString& mask, T
 bool SearchDirForFilesProgressed(const UnicodeString& folder, const UnicodeString& mask, TStrings* files,
                                  const UnicodeString& message)
 {
-    CProgressDialog dialog;
-    dialog->Prepare(30, false, false, Application ? Application->GetTitle() : UnicodeString(),
-                    message.IsEmpty() ? LibraryText(L"kIDS_SearchFolderMsg") : message, L" ", nullptr, 500);
-    // A folder's name must not be taken for mark-up.
-    dialog->fLabel2->SetTextHasAttributes(false);
-    dialog->SetMax(CountFiles(AddPathDelimiter(folder), true));
-    dialog->Start();
-    const bool found = SearchDirForFilesExt(folder, mask, files, dialog.get());
-    dialog->SetText1(LibraryText(L"kIDS_SearchFolderDone"));
-    ::Sleep(500); // Time to read it.
-    dialog->Stop();
-    return found;
+    return WalkInProgressDialog(folder, message.IsEmpty() ? LibraryText(L"kIDS_SearchFolderMsg") : message,
+                                LibraryText(L"kIDS_SearchFolderDone"), [&](TProgressDLG* dialog) {
+                                    return SearchDirForFilesExt(folder, mask, files, dialog);
+                                });
 }
 
 } // namespace BTL

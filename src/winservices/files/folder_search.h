@@ -11,9 +11,18 @@ BTL_API bool FindFiles(const UnicodeString& mask, int attributes, TStrings* name
 /// Every kind of entry, "." and ".." included.
 BTL_API bool FindFiles(const UnicodeString& mask, TStrings* names, bool clear);
 
+/// Replaces the list's lines by the bare names of a folder's matching files, hidden ones too. True when there are any.
+BTL_API bool GetFiles(const UnicodeString& folder, const UnicodeString& mask, TStrings* names);
+
 /// `folder` ends with a backslash. Counts the files of the whole tree or, without recursion, every entry of the folder,
 /// "." and ".." included.
 BTL_API int CountFiles(const UnicodeString& folder, bool recursive);
+
+/// Searches a tree, depth first, for a file of exactly this name, and gives the folder that holds it; without a match,
+/// the last one looked at. Neither folder has a final backslash. The dialog may be null.
+BTL_API bool SearchDirForFileExt(const UnicodeString& folder, const UnicodeString& fileName, UnicodeString& foundFolder,
+                                 TProgressDLG* dialog);
+BTL_API bool SearchDirForFile(const UnicodeString& folder, const UnicodeString& fileName, UnicodeString& foundFolder);
 
 // These append the full paths of the matching files of a tree, a folder's own before those below it, and return whether
 // there were any. `folder` has no final backslash. Hidden files, and hidden and system folders, are left out.

@@ -8,12 +8,12 @@
 namespace WIN {
 
 /// The text of a Windows function `fill(buffer, size)` that cuts it to the buffer and returns its length.
-template <typename Fill>
-UnicodeString ReadBoundedText(unsigned size, Fill fill)
+template <typename Text = UnicodeString, typename Fill>
+Text ReadBoundedText(unsigned size, Fill fill)
 {
-    const auto buffer = std::make_unique_for_overwrite<wchar_t[]>(size);
+    const auto buffer = std::make_unique_for_overwrite<typename Text::value_type[]>(size);
     const auto length = fill(buffer.get(), size);
-    return UnicodeString(buffer.get(), static_cast<int>(length));
+    return Text(buffer.get(), static_cast<int>(length));
 }
 
 /// The text of a Windows function `fill(buffer, size)` that returns its length, 0 for a failure, or the size that it
