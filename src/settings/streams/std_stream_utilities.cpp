@@ -8,39 +8,6 @@ namespace BTL {
 
 using namespace Scanning;
 
-namespace {
-
-/// Lets a look at another place work in any state, and afterwards puts position and state back.
-class Bookmark {
-public:
-    explicit Bookmark(std::istream& stream) : fStream(stream), fState(stream.rdstate())
-    {
-        stream.clear();
-        fPosition = stream.tellg();
-    }
-    Bookmark(const Bookmark&) = delete;
-    Bookmark& operator=(const Bookmark&) = delete;
-    ~Bookmark() noexcept(false)
-    {
-        Seek(fPosition);
-        fStream.clear(fState);
-    }
-
-    __int64 GetPosition() const { return fPosition; }
-    void Seek(__int64 position) const
-    {
-        fStream.clear();
-        fStream.seekg(position);
-    }
-
-private:
-    std::istream& fStream;
-    std::ios_base::iostate fState;
-    __int64 fPosition = 0;
-};
-
-} // namespace
-
 __int64 GetReadPosition(std::istream& stream)
 {
     return stream.tellg();
