@@ -387,10 +387,15 @@ TEST_F(ImportGridTest, ALockedFileIsReported)
     host.RunCommand(204);
 }
 
+void CALLBACK CancelProgressOnTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    CancelProgress();
+}
+
 TEST_F(ImportGridTest, CancellingTheLoadingEndsTheCommandQuietly)
 {
     ExpectPath();
-    SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR, DWORD) { CancelProgress(); });
+    SetTimer(nullptr, 0, 0, CancelProgressOnTimer);
     Tester("WITH RECURSIVE n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 20000)"
            " INSERT INTO tblIDNumbers (IDNumber) SELECT i FROM n"); // Loading must outlast the timer.
     EXPECT_NO_THROW(host.RunCommand(204));
