@@ -6,6 +6,7 @@
 #include "ui/progress/progress_dialog.h"
 #include "ui/properties/component_documents.h"
 #include "ui/properties/menu_document.h"
+#include "winservices/errors.h"
 
 using namespace PROP;
 
@@ -222,6 +223,11 @@ TEST_F(PropertyDocuments, OnlyChangesAreKept)
     EXPECT_EQ(Section(L"Button"), L"Caption=Ja|");
 
     texts.SetOriginalObjects();
+    {
+        const TFileStream locked(file, fmOpenRead);
+        EXPECT_THROW(save(texts), WIN::XLastError);
+    }
     save(texts);
     EXPECT_FALSE(FileExists(file));
+    EXPECT_NO_THROW(save(texts));
 }

@@ -58,6 +58,17 @@ TEST_F(FolderOperations, CopyingGoesOnAfterAFailureAndReportsIt)
     EXPECT_FALSE(CopyPath(temp / L"missing\\", temp / L"copy\\"));
 }
 
+TEST_F(FolderOperations, ATreeIsNotCopiedIntoItself)
+{
+    for (const wchar_t* destination : {L"tree\\", L"tree\\backup\\", L"TREE\\sub\\", L"other\\..\\tree/sub\\new\\"}) {
+        EXPECT_FALSE(CopyPath(tree + L"\\", temp / destination)) << destination;
+        ASSERT_EQ(CountFiles(tree + L"\\", true), 3) << destination;
+    }
+    EXPECT_TRUE(CopyPath(tree + L"\\", tree + L" 2\\"));
+    EXPECT_TRUE(CopyPath(tree + L"\\sub\\deep\\", tree + L"\\"));
+    EXPECT_EQ(temp.Read(L"tree 2\\a.txt") + temp.Read(L"tree\\z.txt"), "newnew");
+}
+
 TEST_F(FolderOperations, MovingFlattensFilesAndOverwritesNone)
 {
     EXPECT_TRUE(MovePath(tree + L"\\", temp / L"new\\parent\\"));

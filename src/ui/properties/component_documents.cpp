@@ -2,6 +2,7 @@
 
 #include "platform/rtl/files.h"
 #include "ui/properties/document_files.h"
+#include "winservices/errors.h"
 
 namespace PROP {
 namespace {
@@ -77,10 +78,10 @@ void CRsrcDoc::Capture(ERsrcDocSetMode mode)
 
 void CRsrcDoc::DoWrite(const UnicodeString& file)
 {
-    if (fObjects.empty())
-        DeleteFile(file);
-    else
+    if (!fObjects.empty())
         CDocument::DoWrite(file);
+    else if (FileExists(file) && !DeleteFile(file))
+        WIN::ThrowLastError(); // The old changes would otherwise come back with the next read.
 }
 
 void CRsrcDoc::GetFilter(CFilter& filter) const

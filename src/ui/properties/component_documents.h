@@ -46,7 +46,7 @@ public:
     CRsrcDoc(TComponent* root, bool takeOriginal);
     ~CRsrcDoc() override;
 
-    /// Deletes the file when the document is empty.
+    /// Deletes the file when the document is empty, and raises when that fails.
     void DoWrite(const UnicodeString& file) override;
     virtual void GetFilter(CFilter& filter) const;
 

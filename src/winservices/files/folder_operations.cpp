@@ -1,5 +1,6 @@
 #include "winservices/files/folder_operations.h"
 
+#include "platform/rtl/text_utils.h"
 #include "winservices/errors.h"
 #include "winservices/files/file_utilities.h"
 #include "winservices/files/folder_walk.h"
@@ -11,6 +12,16 @@ bool IsLink(const UnicodeString& folder)
 {
     const int attributes = FileGetAttr(DelPathDelimiter(folder));
     return attributes != faInvalid && (attributes & faSymLink);
+}
+
+/// By the names alone. A folder lies within itself, and an empty name is the current folder.
+bool LiesWithin(const UnicodeString& folder, const UnicodeString& tree)
+{
+    const auto inFull = [](const UnicodeString& path) {
+        return AddPathDelimiter(ExpandFileName(AddPathDelimiter(path) + L"."));
+    };
+    const UnicodeString root = inFull(tree);
+    return AnsiSameText(inFull(folder).SubString(1, root.Length()), root);
 }
 
 } // namespace
@@ -50,6 +61,9 @@ bool RemovePath(UnicodeString folder)
 
 bool CopyPathExt(const UnicodeString& source, const UnicodeString& destination, TProgressDLG* dialog)
 {
+    // The walk would meet its own copies, and copy them again until the path is too long.
+    if (LiesWithin(destination, source))
+        return false;
     if (dialog)
         dialog->SetText2(destination);
     bool copiedAll = CreatePath(destination);

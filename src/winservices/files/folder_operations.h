@@ -15,7 +15,7 @@ BTL_API bool DeleteFolder(const UnicodeString& folder);
 BTL_API bool RemovePath(UnicodeString folder);
 
 // Both folders end with a backslash. Files of the same name are overwritten. The copy goes on after a failure, and is
-// true only without one.
+// true only without one. A destination within the source is refused: nothing is copied.
 
 /// The dialog may be null.
 BTL_API bool CopyPathExt(const UnicodeString& source, const UnicodeString& destination, TProgressDLG* dialog);
