@@ -6,7 +6,7 @@ function(quillon_icons target source kind)
   set(inputs ${PROJECT_SOURCE_DIR}/scripts/draw_icons.py ${PROJECT_SOURCE_DIR}/data/icons/${source})
   add_custom_command(OUTPUT ${folder}/icons.rc DEPENDS ${inputs}
                      COMMAND ${Python3_EXECUTABLE} ${inputs} ${folder} ${kind} VERBATIM)
-  target_sources(${target} PRIVATE ${folder}/icons.rc)
+  quillon_resources(${target} ${folder}/icons.rc)
 endfunction()
 
 quillon_icons(quillon icons.txt library)

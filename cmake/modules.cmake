@@ -12,6 +12,34 @@ function(quillon_precompile name)
 endfunction()
 quillon_precompile(product_headers)
 
+# quillon_resources(target script input...): adds a script of named resources to a program, a DLL or an object library.
+function(quillon_resources target script)
+  set_property(TARGET ${target} APPEND PROPERTY RESOURCE_SCRIPTS ${script})
+  set_property(TARGET ${target} APPEND PROPERTY RESOURCE_INPUTS ${script} ${ARGN})
+endfunction()
+
+# Compiles the scripts of a binary and of its object libraries as one. Where the linker merges several, it sorts names
+# with an underscore otherwise than Windows searches them, and some resources are not found.
+function(quillon_compile_resources target)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  foreach(part IN LISTS target libraries)
+    get_target_property(type ${part} TYPE)
+    if(part STREQUAL target OR type STREQUAL OBJECT_LIBRARY)
+      get_property(own_scripts TARGET ${part} PROPERTY RESOURCE_SCRIPTS)
+      get_property(own_inputs TARGET ${part} PROPERTY RESOURCE_INPUTS)
+      list(APPEND scripts ${own_scripts})
+      list(APPEND inputs ${own_inputs})
+    endif()
+  endforeach()
+  if(scripts)
+    list(JOIN scripts "\"\n#include \"" includes)
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
+    file(CONFIGURE OUTPUT ${rc} CONTENT "#include \"${includes}\"\n" @ONLY)
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${inputs}")
+    target_sources(${target} PRIVATE ${rc})
+  endif()
+endfunction()
+
 # quillon_designs(target folder...): links the designs and pictures below the folders in as RT_RCDATA resources. A
 # *.form file is named after the class that it starts with, a *.png file after itself.
 function(quillon_designs target)
@@ -38,16 +66,7 @@ function(quillon_designs target)
 
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_designs.rc)
   file(CONFIGURE OUTPUT ${rc} CONTENT "${script}" @ONLY)
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${files}")
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL STATIC_LIBRARY)
-    # Nothing refers to a resource, so the linker would leave it in the archive.
-    add_library(${target}_designs OBJECT ${rc})
-    add_dependencies(${target} ${target}_designs)
-    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_designs>)
-  else()
-    target_sources(${target} PRIVATE ${rc})
-  endif()
+  quillon_resources(${target} ${rc} ${files})
 endfunction()
 
 # quillon_manifest(target): gives a program themed controls and the screen's real resolution.
@@ -69,10 +88,6 @@ function(quillon_sources target)
     list(APPEND sources ${found})
   endforeach()
   list(REMOVE_ITEM sources "" ${arg_EXCEPT})
-  if(NOT sources)
-    file(CONFIGURE OUTPUT ${target}_empty.cpp CONTENT "")
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
-  endif()
   target_sources(${target} PRIVATE ${sources})
   quillon_designs(${target} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE project_options)
