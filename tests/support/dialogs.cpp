@@ -18,11 +18,24 @@ std::string Describe(const Dialog& dialog)
     return UTF8String(kind + L" \"" + dialog.caption + L"\": " + dialog.text).c_str();
 }
 
+/// When a form is hidden and at once shown again, a display without window manager reports the loss of the focus only
+/// afterwards. A form that was not active to begin with stays so.
+void KeepActive(TCustomForm& form)
+{
+    if (GetActiveWindow() != form.GetHandle())
+        return;
+    MessageLoop::ProcessAll();
+    if (!GetActiveWindow())
+        SetForegroundWindow(form.GetHandle());
+}
+
 void Answer(Dialog& dialog)
 {
     if (!gExpected.empty()) {
         const DialogHook handler = std::move(gExpected.front());
         gExpected.pop_front();
+        if (dialog.form)
+            KeepActive(*dialog.form);
         handler(dialog);
         if (dialog.result == mrNone && (!dialog.form || dialog.form->GetModalResult() == mrNone)) {
             ADD_FAILURE() << "Left open: " << Describe(dialog);

@@ -1,7 +1,7 @@
 #include "winservices/shell/shell.h"
 
-#include "platform/rtl/registry.h"
 #include "support/child_programs.h"
+#include "support/class_value.h"
 #include "support/environment.h"
 #include "support/printers.h"
 #include "support/thrown.h"
@@ -11,32 +11,6 @@
 #include <gmock/gmock.h>
 
 namespace {
-
-/// Gives a key below HKEY_CLASSES_ROOT a default value until the scope is left.
-class ClassValue {
-public:
-    ClassValue(const UnicodeString& key, const UnicodeString& value) : fKey(key)
-    {
-        TRegistry registry;
-        registry.SetRootKey(HKEY_CLASSES_ROOT);
-        if (registry.OpenKey(key))
-            fEarlier = registry.ReadString({});
-        Set(value);
-    }
-    ~ClassValue()
-    {
-        if (fEarlier.IsEmpty())
-            RegDeleteTreeW(HKEY_CLASSES_ROOT, fKey.c_str());
-        else
-            Set(fEarlier);
-    }
-
-private:
-    void Set(const UnicodeString& value) { RegSetValueW(HKEY_CLASSES_ROOT, fKey.c_str(), REG_SZ, value.c_str(), 0); }
-
-    UnicodeString fKey;
-    UnicodeString fEarlier;
-};
 
 UnicodeString Command(const Probe& probe, const UnicodeString& arguments)
 {

@@ -265,14 +265,19 @@ void TDataGrid::ShowColumns()
     FitColumns();
 }
 
+const TFont* TDataGrid::HeaderFont(const TGridColumn*)
+{
+    return fHeaderStyle ? fHeaderStyle->GetFont() : GetFont();
+}
+
 void TDataGrid::FitColumns()
 {
     if (!HandleAllocated())
         return;
     const ScopedValue updating(fUpdating, true);
     TCanvas heads;
-    heads.SetFont(HeaderFont());
     const auto fit = [&](const TGridColumn* column) {
+        heads.SetFont(HeaderFont(column));
         LRESULT width = heads.TextWidth(column->fCaption);
         for (int row = 0; row < std::min(GetRowCount(), kMeasuredRows); ++row)
             width = std::max(width, Send(LVM_GETSTRINGWIDTHW, 0, AsParameter(CellText(row, column).c_str())));
@@ -397,7 +402,7 @@ LRESULT TDataGrid::PaintHead(const NMCUSTOMDRAW& draw)
     const TGridColumn* column = fShownColumns[draw.dwItemSpec];
     const TRect area = draw.rc;
     TCanvas canvas(draw.hdc);
-    canvas.SetFont(HeaderFont());
+    canvas.SetFont(HeaderFont(column));
     canvas.GetBrush()->SetColor(fHeaderStyle ? fHeaderStyle->GetColor() : clBtnFace);
     canvas.FillRect(area);
     canvas.Frame3D(area, canvas.GetBrush()->GetColor(), clBtnShadow);
@@ -410,7 +415,7 @@ LRESULT TDataGrid::PaintHead(const NMCUSTOMDRAW& draw)
         const int base = area.top + (fDescending ? 0 : size);
         const int tip = area.top + (fDescending ? size : -1);
         const TPoint arrow[] = {{middle - size, base}, {middle + size + 1, base}, {middle, tip}};
-        canvas.GetBrush()->SetColor(HeaderFont()->GetColor());
+        canvas.GetBrush()->SetColor(HeaderFont(column)->GetColor());
         canvas.FillPolygon(arrow);
     }
     return CDRF_SKIPDEFAULT;

@@ -93,6 +93,8 @@ protected:
     void ComponentFreed(TComponent* component) override;
     LRESULT Notify(NMHDR& header) override;
     void KeyDown(WORD& key, TShiftState shift) override;
+    const std::vector<TGridColumn*>& AllColumns() const { return fColumns; }
+    virtual const TFont* HeaderFont(const TGridColumn* column);
 
 private:
     friend class TGridColumn;
@@ -106,7 +108,6 @@ private:
     void SortBy(const TGridColumn* column);
 
     HWND HeaderWindow() const { return reinterpret_cast<HWND>(Send(LVM_GETHEADER)); }
-    TFont* HeaderFont() { return fHeaderStyle ? fHeaderStyle->GetFont() : GetFont(); }
     void ShowColumns();
     void FitColumns();
     void SetRowState(int row, UINT state, UINT mask);
