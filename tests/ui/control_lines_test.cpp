@@ -75,7 +75,7 @@ TEST_F(ControlLines, ValuesAreConvertedByKind)
                  {kTime, L"", Null()}, {kTime, 2, System::DateToStr(2.0)},
                  {kBox, 2, 1},         {kGrayBox, 2, 2},
                  {kGrayBox, true, 1},  {kGrayBox, false, 0},
-                 {kCombo, 1, 1}};
+                 {kCombo, 1, 1},       {kTime, TDateTime(2.75), System::DateTimeToStr(2.75)}};
     for (const auto& each : cases) {
         manager.SetValue(each.line, each.given);
         const Variant read = manager.GetValue(each.line);
@@ -98,6 +98,19 @@ TEST_F(ControlLines, AComboBoxKeepsItsItemsAndNeedsNoForm)
     EXPECT_EQ(box->GetItems()->GetCommaText(), L"a,b,c");
     EXPECT_EQ(lines.GetText(0), L"c");
     EXPECT_EQ(box->GetWidth(), 180);
+}
+
+TEST_F(ControlLines, AComboBoxTellsItemsApartByTheirLetterCase)
+{
+    for (int line = 0; const TComboBoxStyle style : {csDropDown, csDropDownList}) {
+        manager.AddComboBox(style, L"", L"mV\r\nMV", 0, L"", 0);
+        for (const auto& [text, index] : {std::pair(L"MV", 1), std::pair(L"mv", 2)}) {
+            manager.SetText(line, text);
+            EXPECT_EQ(manager.GetText(line), text);
+            EXPECT_EQ(static_cast<int>(manager.GetValue(line)), index);
+        }
+        ++line;
+    }
 }
 
 TEST_F(ControlLines, WrongUseRaises)

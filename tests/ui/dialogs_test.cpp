@@ -86,16 +86,32 @@ TEST_F(Dialogs, EditStringEnablesOkByItsRules)
         EXPECT_FALSE(dialog->Execute(text));
         EXPECT_EQ(text, each.initial);
     }
+}
 
-    ExpectForm<TDLG_EditString>([](TDLG_EditString& shown) {
-        TypeText(shown.fEdit, L"Büro");
-        SaveScreenshot(&shown, L"edit_string");
-        PressKey(VK_RETURN);
-    });
-    AnsiString text = "Hall";
-    EXPECT_TRUE(dialog->Execute(L"Rename", text, "Location"));
-    EXPECT_EQ(UnicodeString(text), L"Büro");
-    EXPECT_EQ(dialog->fLabel->GetCaption(), L"");
+TEST_F(Dialogs, EditStringShowsItsLabelForOneCall)
+{
+    for (const UnicodeString language : {L"de", L"en"}) {
+        const LibraryTexts translated(language);
+        const auto dialog = MakeComponent<TDLG_EditString>(nullptr);
+        dialog->SetHelpContext(1);
+        int labelledHeight = 0;
+        ExpectForm<TDLG_EditString>([&](TDLG_EditString& shown) {
+            labelledHeight = shown.GetHeight();
+            EXPECT_LT(shown.fBtn_Cancel->GetBoundsRect().right, shown.fBtn_Help->GetLeft());
+            TypeText(shown.fEdit, L"Büro");
+            SaveScreenshot(&shown, L"edit_string_" + language);
+            PressKey(VK_RETURN);
+        });
+        AnsiString text = "Hall";
+        EXPECT_TRUE(dialog->Execute(L"Rename", text, "Location"));
+        EXPECT_EQ(UnicodeString(text), L"Büro");
+
+        ExpectForm<TDLG_EditString>([&](TDLG_EditString& shown) {
+            EXPECT_EQ(shown.GetHeight(), labelledHeight - shown.fPanel_Label->GetHeight());
+            PressKey(VK_ESCAPE);
+        });
+        dialog->Execute(text);
+    }
 }
 
 TEST_F(Dialogs, TheGridViewPublishesCellsByName)

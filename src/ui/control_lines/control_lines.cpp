@@ -50,6 +50,7 @@ std::optional<TDateTime> AsTime(const Variant& value)
     case varSmallint:
     case varInteger:
     case varInt64: return TDateTime(static_cast<int>(static_cast<std::int64_t>(value)));
+    case varDate:
     case varDouble: return TDateTime(static_cast<double>(value));
     }
     if (VarIsStr(value) && !VarToStr(value).IsEmpty())
@@ -474,12 +475,9 @@ Variant CComboBoxLine::GetValue()
 void CComboBoxLine::SetText(const UnicodeString& text)
 {
     FillItems();
-    TStrings* items = fBox->GetItems();
-    const int index = items->IndexOf(text);
-    fBox->SetItemIndex(index >= 0 ? index : items->Add(text));
-    // The text may differ from the item in its letter case, which only an editable box can show.
-    if (fBox->GetStyle() == csDropDown)
-        fBox->SetText(text);
+    // The letter case counts: "mV" is not "MV".
+    const int index = fBox->FindItem(text);
+    fBox->SetItemIndex(index >= 0 ? index : fBox->GetItems()->Add(text));
 }
 
 UnicodeString CComboBoxLine::GetText()

@@ -20,6 +20,8 @@ class FRAMEWORK_API TComboBox : public TWinControl {
     /// -1 for none, which is also what an index outside the items selects. SetText() selects the item of that text.
     int GetItemIndex() const { return fItemIndex; }
     void SetItemIndex(int index);
+    /// The first item that is exactly this text, letter case included; or -1.
+    int FindItem(const UnicodeString& text) const;
     TComboBoxStyle GetStyle() const { return fStyle; }
     void SetStyle(TComboBoxStyle style);
     int GetDropDownCount() const { return fDropDownCount; }
@@ -45,7 +47,6 @@ private:
     class Items;
     void ShowSelection();
     void AdoptWindowHeight();
-    int FindItem(const UnicodeString& text) const;
 
     std::unique_ptr<TStrings> fItems;
     int fItemIndex = -1;
