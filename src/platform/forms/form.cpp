@@ -439,6 +439,7 @@ void TCustomForm::Dispatch(TMessage& message)
         if (message.LParam == 0 && fMenu)
             return fMenu->ExecuteCommand(LOWORD(message.WParam));
         break;
+    case WM_INITMENUPOPUP: TMenu::SubmenuOpening(reinterpret_cast<HMENU>(message.WParam)); break;
     case WM_SYSCOLORCHANGE: Invalidate(); break;
     }
     TCustomControl::Dispatch(message);

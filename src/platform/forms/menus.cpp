@@ -4,6 +4,7 @@
 #include "platform/forms/components/list_access.h"
 #include "platform/forms/dialog_hook.h"
 #include "platform/forms/modal_scope.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace System {
 namespace {
@@ -132,23 +133,69 @@ void TMenuItem::SetParentComponent(TComponent* parent)
 
 void TMenuItem::Changed()
 {
-    if (TMenu* menu = GetParentMenu(); menu && !menu->IsDestroying())
+    // A menu that is open cannot be replaced; each of its submenus is filled anew as it opens.
+    if (TMenu* menu = GetParentMenu(); menu && !menu->IsDestroying() && !menu->fSubmenuOpening)
         menu->ItemsChanged();
 }
 
 /// A menu of Windows made from the items, with the bitmaps that it shows.
 class TMenu::NativeMenu {
 public:
-    NativeMenu(const TMenu& menu, bool asBar) : fImages(menu.fImages), fHandle(asBar ? CreateMenu() : CreatePopupMenu())
+    NativeMenu(TMenu& menu, bool asBar) : fMenu(menu), fHandle(asBar ? CreateMenu() : CreatePopupMenu())
     {
         Fill(fHandle.get(), menu.GetItems(), asBar);
+        All().push_back(this);
     }
+    ~NativeMenu() { std::erase(All(), this); }
 
     HMENU GetHandle() const { return fHandle.get(); }
-    TMenuItem* ItemOf(UINT id) const { return id >= 1 && id <= fCommands.size() ? fCommands[id - 1] : nullptr; }
+
+    /// Null also when the item has left the menu.
+    TMenuItem* ItemOf(UINT id) const
+    {
+        TMenuItem* item = id >= 1 && id <= fEntries.size() ? fEntries[id - 1].item : nullptr;
+        return Contains(fMenu.GetItems(), item) ? item : nullptr;
+    }
+
+    /// Null for a submenu that is none of ours.
+    static TMenuItem* ParentOf(HMENU submenu)
+    {
+        for (const NativeMenu* native : All())
+            if (const auto entry = std::ranges::find(native->fEntries, submenu, &Entry::submenu);
+                submenu && entry != native->fEntries.end())
+                return native->ItemOf(static_cast<UINT>(entry - native->fEntries.begin() + 1));
+        return nullptr;
+    }
+
+    void Refill(HMENU submenu, const TMenuItem* parent)
+    {
+        while (DeleteMenu(submenu, 0, MF_BYPOSITION)) {
+        }
+        Fill(submenu, parent, false);
+    }
 
 private:
+    /// An item's command id is its place among the entries, counted from 1.
+    struct Entry {
+        TMenuItem* item;
+        HMENU submenu = nullptr;
+        std::unique_ptr<TBitmap> bitmap = nullptr;
+    };
+
     static void Destroy(HMENU menu) { DestroyMenu(menu); }
+
+    static std::vector<NativeMenu*>& All()
+    {
+        // Never freed: static objects may still own menus when the process ends.
+        static auto* all = new std::vector<NativeMenu*>;
+        return *all;
+    }
+
+    Entry& EntryOf(TMenuItem* item)
+    {
+        const auto known = std::ranges::find(fEntries, item, &Entry::item);
+        return known != fEntries.end() ? *known : fEntries.emplace_back(Entry{item});
+    }
 
     void Fill(HMENU menu, const TMenuItem* parent, bool asBar)
     {
@@ -162,7 +209,9 @@ private:
         UnicodeString caption = item->GetCaption();
         if (item->GetShortCut() && !asBar)
             caption += L"\t" + ShortCutToText(item->GetShortCut());
-        fCommands.push_back(item);
+        Entry& entry = EntryOf(item);
+        entry.submenu = HasVisibleItems(item) ? CreatePopupMenu() : nullptr;
+        entry.bitmap = BitmapOf(item);
 
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
@@ -171,32 +220,31 @@ private:
         info.fType = (item->IsLine() ? MFT_SEPARATOR : 0) | (item->GetRadioItem() ? MFT_RADIOCHECK : 0);
         info.fState = (item->GetEnabled() ? 0 : MFS_DISABLED) | (item->GetChecked() ? MFS_CHECKED : 0) |
                       (item->GetDefault() ? MFS_DEFAULT : 0);
-        info.wID = static_cast<UINT>(fCommands.size());
-        info.hSubMenu = HasVisibleItems(item) ? CreatePopupMenu() : nullptr;
-        info.hbmpItem = BitmapOf(item);
+        info.wID = static_cast<UINT>(&entry - fEntries.data() + 1);
+        info.hSubMenu = entry.submenu;
+        info.hbmpItem = entry.bitmap ? entry.bitmap->GetHandle() : nullptr;
         info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
         InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
         if (info.hSubMenu)
             Fill(info.hSubMenu, item, false);
     }
 
-    HBITMAP BitmapOf(TMenuItem* item)
+    std::unique_ptr<TBitmap> BitmapOf(TMenuItem* item) const
     {
-        const TBitmap* listed = fImages ? fImages->GetImage(item->GetImageIndex()) : nullptr;
+        const TBitmap* listed = fMenu.fImages ? fMenu.fImages->GetImage(item->GetImageIndex()) : nullptr;
         const TBitmap* source = listed ? listed : item->GetBitmap();
         if (source->IsEmpty())
             return nullptr;
 
-        TBitmap& copy = *fBitmaps.emplace_back(std::make_unique<TBitmap>());
-        copy.Assign(source);
-        copy.SetTransparent(!listed);
-        copy.SetPixels(source->GetWidth(), source->GetHeight(), copy.GetBlendedPixels());
-        return copy.GetHandle();
+        auto copy = std::make_unique<TBitmap>();
+        copy->Assign(source);
+        copy->SetTransparent(!listed);
+        copy->SetPixels(source->GetWidth(), source->GetHeight(), copy->GetBlendedPixels());
+        return copy;
     }
 
-    const TImageList* fImages;
-    std::vector<std::unique_ptr<TBitmap>> fBitmaps;
-    std::vector<TMenuItem*> fCommands;
+    TMenu& fMenu;
+    std::vector<Entry> fEntries;
     UniqueResource<HMENU, Destroy> fHandle;
 };
 
@@ -243,8 +291,19 @@ HMENU TMenu::BuildHandle(bool asBar)
 
 void TMenu::ExecuteCommand(UINT id)
 {
-    if (TMenuItem* item = fNative ? fNative->ItemOf(id) : nullptr; item && Contains(GetItems(), item))
+    if (TMenuItem* item = fNative ? fNative->ItemOf(id) : nullptr)
         item->Click();
+}
+
+void TMenu::SubmenuOpening(HMENU submenu)
+{
+    if (TMenuItem* item = NativeMenu::ParentOf(submenu)) {
+        const ScopedValue opening(item->GetParentMenu()->fSubmenuOpening, true);
+        item->Click();
+    }
+    // Looked up again, because the handler may have done away with the item.
+    if (const TMenuItem* item = NativeMenu::ParentOf(submenu))
+        item->GetParentMenu()->fNative->Refill(submenu, item);
 }
 
 DEFINE_CLASS(TMainMenu) {}
@@ -281,8 +340,7 @@ void TPopupMenu::Popup(int x, int y)
     HWND owner = DialogOwnerWindow();
     if (!owner && Application)
         owner = Application->GetHandle();
-    ExecuteCommand(
-        TrackPopupMenu(BuildHandle(false), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr));
+    ExecuteCommand(TrackPopupMenu(BuildHandle(false), TPM_RETURNCMD | TPM_RIGHTBUTTON, x, y, 0, owner, nullptr));
 }
 
 } // namespace System

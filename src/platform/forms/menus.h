@@ -59,6 +59,7 @@ class FRAMEWORK_API TMenuItem : public TComponent {
     /// Raises OnClick when the item is enabled.
     void Click();
 
+    /// Also raised before the item's submenu opens, which then shows what the handler has changed.
     TNotifyEvent OnClick;
 
 protected:
@@ -104,6 +105,8 @@ class FRAMEWORK_API TMenu : public TComponent {
     void SetImages(TImageList* images);
     /// Clicks the enabled item that has this shortcut, and says whether there was one.
     bool ExecuteShortCut(TShortCut shortCut);
+    /// For the window that shows a menu: clicks the item that the submenu belongs to, and fills the submenu anew.
+    static void SubmenuOpening(HMENU submenu);
 
 protected:
     friend class TMenuItem;
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<TMenuItem> fRoot;
     std::unique_ptr<NativeMenu> fNative;
     TImageList* fImages = nullptr;
+    bool fSubmenuOpening = false;
 };
 
 /// The menu bar of the form whose Menu property names it.

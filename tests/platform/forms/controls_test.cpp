@@ -202,6 +202,35 @@ TEST(Menu, OfWindowsFollowsTheItems)
     EXPECT_EQ(form->TakeEvents(), L"fCopy:click ");
 }
 
+TEST(Menu, ASubmenuShowsWhatItsItemsClickHasChanged)
+{
+    SetDialogHook(nullptr);
+    const auto form = ShowForm<TGalleryForm>();
+    TMenuItem* file = form->fSave->GetParent();
+    const auto enable = [&](TObject*) { form->fSave->SetEnabled(true); };
+    file->OnClick = Bind(enable);
+    std::wstring keys;
+    const auto type = [&](TObject*) {
+        for (const wchar_t key : std::exchange(keys, {}))
+            PostMessageW(form->GetHandle(), WM_CHAR, key, 0);
+    };
+    form->fTimer->OnTimer = Bind(type);
+    form->fTimer->SetInterval(300);
+    form->fTimer->SetEnabled(true);
+
+    form->fSave->SetEnabled(false);
+    keys = L"s";
+    SendMessageW(form->GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, L'f');
+    Application->ProcessMessages();
+    EXPECT_EQ(form->TakeEvents(), L"fSave:click ");
+
+    form->fSave->SetEnabled(false);
+    form->fPopup->GetItems()->Add(file);
+    keys = L"fs";
+    form->fPopup->Popup(100, 100);
+    EXPECT_EQ(form->TakeEvents(), L"fSave:click ");
+}
+
 TEST(ShortCut, ConvertsToTextAndBack)
 {
     for (const wchar_t* text : {L"Ctrl+Q", L"Esc", L"Shift+Ctrl+Alt+F11"})
