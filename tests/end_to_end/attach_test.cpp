@@ -92,4 +92,26 @@ TEST_F(TheDll, LoadsAndUnloadsWithoutCallingTheHost)
     EXPECT_EQ(host.GetFunctions().GetCallCount(), 0);
 }
 
+template <typename Signature>
+Signature* LibraryFunction(const char* name)
+{
+    const FARPROC address = GetProcAddress(GetModuleHandleW(L"AddIn_Quillon.dll"), name);
+    return reinterpret_cast<Signature*>(reinterpret_cast<AW::UntypedFunction>(address));
+}
+
+TEST_F(TheDll, OutlivesTheClassesThatItRegisteredWithTheFramework)
+{
+    LibraryFunction<void()>("_ZN8Ctl_edit8RegisterEv")();
+    host.UnloadAddIn();
+    EXPECT_NE(GetClass(L"TCTL_Edit"), nullptr);
+}
+
+TEST_F(TheDll, OutlivesItsFormsThatTheApplicationOwns)
+{
+    TComponent* form = Application->CreateForm(LibraryFunction<TMetaClass*()>("_ZN12TProgressDLG5ClassEv")());
+    host.UnloadAddIn();
+    EXPECT_STREQ(form->ClassName(), L"TProgressDLG");
+    delete form;
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/forms/application.h"
 
+#include "platform/forms/components/class_module.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/hint_window.h"
 #include "platform/forms/modal_scope.h"
@@ -177,6 +178,7 @@ HWND TApplication::GetHandle()
 TComponent* TApplication::CreateForm(const TMetaClass* componentClass)
 {
     TComponent* component = NewComponent(componentClass, this);
+    PinModuleOf(componentClass);
     if (!fMainForm)
         SetReference(fMainForm, dynamic_cast<TForm*>(component));
     return component;

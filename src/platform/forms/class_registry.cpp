@@ -1,3 +1,4 @@
+#include "platform/forms/components/class_module.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls/animate.h"
 #include "platform/forms/controls/grid_panel.h"
@@ -28,6 +29,7 @@ std::vector<TMetaClass*>& RegisteredClasses()
 
 void RegisterClass(TMetaClass* metaClass)
 {
+    PinModuleOf(metaClass);
     std::erase(RegisteredClasses(), GetClass(metaClass->ClassName()));
     RegisteredClasses().push_back(metaClass);
 }
