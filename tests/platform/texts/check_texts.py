@@ -5,6 +5,7 @@ import sys
 from pathlib import Path
 
 KEY_IN_CODE = re.compile(r'"((?:IDS|kIDS|kXS)_\w*[A-Za-z0-9])"')
+SECTION_AND_KEY_IN_CODE = re.compile(r'"(ids_\w+)",\s*L?"(\w+)"')
 CONVERSION = re.compile(r"%FILENAME%|%[12]\b|%[-+#0-9.lhI]*[a-zA-Z%]")
 
 
@@ -28,12 +29,14 @@ def main(root):
         english = read_texts(german_file.with_name(german_file.name.replace("_de.", "_en.")), problems)
         problems += [f"{section} {key} is in one language only" for section, key in german.keys() ^ english.keys()]
         for section, key in german.keys() & english.keys():
-            known.add(key)
+            known |= {key, f"{section} {key}"}
             if CONVERSION.findall(german[section, key]) != CONVERSION.findall(english[section, key]):
                 problems.append(f"{section} {key} takes different arguments in the two languages")
 
     for source in [*root.glob("src/**/*.*"), *root.glob("devhost/**/*.*")]:
-        used = set(KEY_IN_CODE.findall(source.read_text(encoding="utf-8", errors="replace")))
+        code = source.read_text(encoding="utf-8", errors="replace")
+        used = set(KEY_IN_CODE.findall(code))
+        used |= {f"[{section}] {key}" for section, key in SECTION_AND_KEY_IN_CODE.findall(code)}
         problems += [f"{source.relative_to(root)}: {key} has no text" for key in used - known]
     return "\n".join(sorted(problems)) or None
 
