@@ -18,26 +18,7 @@ public:
 };
 
 template <typename T>
-class GAuto_FormCreator : public AAddInAuto_FormCreator {
-public:
-    GAuto_FormCreator(T*& form, bool splash, bool owning)
-        : AAddInAuto_FormCreator(form, T::Class(), splash, owning), fVariable(form)
-    {}
-
-    /// Builds the form on first use.
-    T* get()
-    {
-        CreateForm();
-        return fVariable;
-    }
-    T* operator->() { return get(); }
-
-protected:
-    void DoCreateForm(bool ownerless) override { CreateInto(fVariable, ownerless); }
-
-private:
-    T*& fVariable;
-};
+using GAuto_FormCreator = BTL::GTypedFormCreator<T, AAddInAuto_FormCreator>;
 
 /// Owns its form or data module, which lasts from the first use to the end of the scope.
 template <typename T>

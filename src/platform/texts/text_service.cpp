@@ -69,21 +69,15 @@ UnicodeString TVN_IDS::ValueEval_VA(const UnicodeString& key, va_list arguments)
 
 UnicodeString TVN_IDS::ValueEvalSect(const UnicodeString& section, UnicodeString key, ...) const
 {
-    va_list arguments;
-    va_start(arguments, key);
-    const UnicodeString text = FormatTextV(ValueS(section, key).c_str(), arguments);
-    va_end(arguments);
-    return text;
+    VA_ARGUMENTS(arguments, key);
+    return FormatTextV(ValueS(section, key).c_str(), arguments);
 }
 
 UnicodeString TVN_IDS::ValueEval(UnicodeString section, ...) const
 {
-    va_list arguments;
-    va_start(arguments, section);
+    VA_ARGUMENTS(arguments, section);
     const UnicodeString key = va_arg(arguments, const char*);
-    const UnicodeString text = FormatTextV(ValueS(section, key).c_str(), arguments);
-    va_end(arguments);
-    return text;
+    return FormatTextV(ValueS(section, key).c_str(), arguments);
 }
 
 void TVN_IDS::LogMissing(const UnicodeString& section, const UnicodeString& key) const
@@ -129,9 +123,6 @@ UnicodeString I18N_Value(const UnicodeString& section, const UnicodeString& key)
 
 UnicodeString I18N_ValueEvalSect(const UnicodeString& section, UnicodeString key, ...)
 {
-    va_list arguments;
-    va_start(arguments, key);
-    const UnicodeString text = FormatTextV(I18N_Value(section, key).c_str(), arguments);
-    va_end(arguments);
-    return text;
+    VA_ARGUMENTS(arguments, key);
+    return FormatTextV(I18N_Value(section, key).c_str(), arguments);
 }

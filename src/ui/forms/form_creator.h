@@ -43,16 +43,6 @@ protected:
     /// Builds the form and stores it in the variable.
     virtual void DoCreateForm(bool ownerless) = 0;
 
-    /// DoCreateForm() for a variable of the form's own class.
-    template <typename T>
-    static void CreateInto(T*& variable, bool ownerless)
-    {
-        if (ownerless)
-            variable = NewComponent<T>(static_cast<TComponent*>(nullptr));
-        else
-            Application->CreateForm(variable);
-    }
-
 private:
     FormVariable formRef;
     bool withSplash;
@@ -65,27 +55,35 @@ public:
     AAuto_FormCreatorStd(FormVariable variable, TMetaClass* formClass, bool splash, bool owning);
 };
 
-template <typename T>
-class GAuto_FormCreator : public AAuto_FormCreatorStd {
+/// The creator of a form of class T. `Base` decides who is told of that class.
+template <typename T, typename Base>
+class GTypedFormCreator : public Base {
 public:
-    GAuto_FormCreator(T*& form, bool splash, bool owning)
-        : AAuto_FormCreatorStd(form, T::Class(), splash, owning), fVariable(form)
-    {}
+    GTypedFormCreator(T*& form, bool splash, bool owning) : Base(form, T::Class(), splash, owning), fVariable(form) {}
 
     /// Builds the form on first use.
     T* get()
     {
-        CreateForm();
+        this->CreateForm();
         return fVariable;
     }
     T* operator->() { return get(); }
 
 protected:
-    void DoCreateForm(bool ownerless) override { CreateInto(fVariable, ownerless); }
+    void DoCreateForm(bool ownerless) override
+    {
+        if (ownerless)
+            fVariable = NewComponent<T>(static_cast<TComponent*>(nullptr));
+        else
+            Application->CreateForm(fVariable);
+    }
 
 private:
     T*& fVariable;
 };
+
+template <typename T>
+using GAuto_FormCreator = GTypedFormCreator<T, AAuto_FormCreatorStd>;
 
 /// A base class, so that the variable outlives the creator that is bound to it.
 template <typename T>

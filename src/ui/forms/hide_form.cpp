@@ -1,5 +1,6 @@
 #include "ui/forms/hide_form.h"
 
+#include "foundation/containers/component_collections.h"
 #include "platform/data/data_edit.h"
 #include "platform/forms/application.h"
 
@@ -7,22 +8,12 @@ namespace BTL {
 
 namespace {
 
-template <typename T>
-void CollectOwned(const TComponent* owner, std::vector<T*>& found)
+void PostEdits(TForm* form)
 {
-    for (TComponent* component : owner->GetComponents()) {
-        if (auto* match = dynamic_cast<T*>(component))
-            found.push_back(match);
-        CollectOwned(component, found);
+    for (TComponent* component : CComponents(form)) {
+        if (auto* edit = dynamic_cast<TDBEdit*>(component))
+            edit->UpdateField();
     }
-}
-
-void PostEdits(const TForm* form)
-{
-    std::vector<TDBEdit*> edits;
-    CollectOwned(form, edits);
-    for (TDBEdit* edit : edits)
-        edit->UpdateField();
 }
 
 } // namespace
@@ -57,8 +48,10 @@ CHideForm::~CHideForm() noexcept(false)
 
 void CHideForm::DisableDataSources()
 {
-    CollectOwned(form, dataSources);
-    std::erase_if(dataSources, [](const TDataSource* source) { return !source->GetEnabled(); });
+    for (TComponent* component : CComponents(form)) {
+        if (auto* source = dynamic_cast<TDataSource*>(component); source && source->GetEnabled())
+            dataSources.push_back(source);
+    }
     for (TDataSource* source : dataSources)
         source->SetEnabled(false);
 }
