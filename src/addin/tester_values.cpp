@@ -44,6 +44,8 @@ bool EndsWithMinus(const UnicodeString& text)
 /// Where both separators occur, as in "1.250,5", the last one is the decimal separator and the other groups digits.
 double ReadNumber(std::wstring_view digits)
 {
+    while (IsSeparator(digits.back())) // As in "0.5, stable", it is punctuation.
+        digits.remove_suffix(1);
     const size_t last = digits.find_last_of(L".,");
     UnicodeString plain;
     for (const wchar_t character : digits) {

@@ -20,6 +20,7 @@ TEST(TesterValues, AMeasuredValueKeepsEveryDigitAndItsWholeUnit)
         {L".5 mA", L"", 0.5, L"mA"},
         {L"1.5mm2", L"", 1.5, L"mm2"},
         {L"1.250,5 W", L"", 1250.5, L"W"},
+        {L"0.5, stable", L"", 0.5, L"stable"},
         {L"< 0.30 MΩ", L"<", 0.3, L"MΩ"},
         {L">= 1.0 MΩ", L">", 1, L"MΩ"},
         {L"-0.5 V", L"-", 0.5, L"V", -0.5},

@@ -147,6 +147,33 @@ TEST_F(ImportValues, NoReportGetsTheValuesOfAnotherDevice)
               "12|3|1;1|23|2;1|3|3;1_|3|4;a|3|5;A|3|6;#0416|3|7;#0414|3|8");
 }
 
+TEST_F(ImportValues, ATestWithoutANumberGetsNoValuesOfAnotherTest)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2023-01-01");
+    AddTest("A", "1", 2, "2024-01-01");
+    Tester("UPDATE tblResultsHeader SET TestNumber = NULL WHERE TestNumber = 2");
+    Import();
+    EXPECT_EQ(Select("SELECT REPORT_ID, RSLT_VALUE FROM TestReportItem JOIN TestRslt USING (ITEM_ID) ORDER BY 1, 2"),
+              "1|1;2|2");
+}
+
+TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
+{
+    Tester("INSERT INTO tblIDNumbers (IDNumber) VALUES ('A'), ('B')");
+    AddTest("A", "", 1, "2024-01-01 10:00:00.123");
+    AddTest("B", "", 1, "45000.123456789");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = NULL, DravimorIDString = NULL, TesterSerialNumber = NULL");
+    Import([] {
+        ExpectMessage(L"choose a customer", mrNo);
+        ExpectTesterQuestion(L"Bob", L"T", L"S");
+    });
+    EXPECT_THAT(Import([] { ExpectMessage(L"choose a customer", mrNo); }), IsEmpty());
+    EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID, K_DEPARTMENT_ID, TESTER_NAME, F_TE_SERIAL_NO_1"
+                     " FROM Device LEFT JOIN TestReport USING (DEV_ID)"),
+              "A|1|1|Bob|S;B|1|1|Bob|S");
+}
+
 TEST_F(ImportValues, NumbersAndTypeNamesThatAreTakenGetFreeOnes)
 {
     Execute("INSERT INTO Customer (F_ACRONYM, CUST_NO) VALUES ('x', '7'), ('y', '8'), ('z', 'K'), ('w', '0')");

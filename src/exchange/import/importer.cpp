@@ -130,6 +130,12 @@ CResultList Importer::ReadResultsOf(const CResultHeader& test)
         return (result.IDNumber != test.IDNumber || result.CustomerNumber != test.CustomerNumber) &&
                fDevices.contains(CDeviceKey::Of(result));
     });
+    // For a test without a number it also lets those of the device's other tests through.
+    const auto isForeign = [&](const CResult& result) { return result.TestNumber != test.TestNumber; };
+    if (std::ranges::any_of(results, isForeign)) {
+        const std::set<int> listed = fFile.ReadTestNumbers(filter);
+        std::erase_if(results, [&](const auto& each) { return isForeign(each) && listed.contains(each.TestNumber); });
+    }
     return results;
 }
 

@@ -173,6 +173,15 @@ CResultList TesterFile::ReadResults(const CWhereClause& filter)
     return results;
 }
 
+std::set<int> TesterFile::ReadTestNumbers(const CWhereClause& filter)
+{
+    for (const auto& [name, value] : filter.Parameters)
+        fQuery.SetParam(name, value);
+    std::set<int> numbers;
+    ReadRows<CResultHeader>(filter.Text, [&](CResultHeader&& test) { numbers.insert(test.TestNumber); });
+    return numbers;
+}
+
 // Tester files have no index, so each test would scan all results. A temporary table serves as one without changing
 // the file. Its columns are named as the filter names them.
 bool TesterFile::IndexResults()

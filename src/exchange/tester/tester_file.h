@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace CVAPP {
@@ -35,6 +36,8 @@ public:
     CDeviceMap ReadTesterDevices();
     /// In the order of the table.
     CResultList ReadResults(const CWhereClause& filter);
+    /// Of the tests that the same filter selects.
+    std::set<int> ReadTestNumbers(const CWhereClause& filter);
 
     /// All records that the source's data set shows. Notes whether any lacks its testing person or test equipment.
     CHeaderList ReadResultHeaders(TDataSource* source);
