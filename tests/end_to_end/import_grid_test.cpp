@@ -153,6 +153,17 @@ TEST_F(ImportGridTest, ShowsEachTestOnceWithTheDeviceOfItsOwnCustomer)
     });
 }
 
+TEST_F(ImportGridTest, ShowsTheWholeRemarkOfTheCurrentTest)
+{
+    ChangeTest("B", "Remark = 'Cable cut.' || char(10) || 'Do not use.'");
+    Open([](const Grid& grid) {
+        const auto* remark = Named<TMemo>(grid.form, L"fMemo_Remark");
+        EXPECT_EQ(remark->GetText(), L"Cable cut.\r\nDo not use.");
+        PressKey(VK_DOWN);
+        EXPECT_EQ(remark->GetText(), L"");
+    });
+}
+
 TEST_F(ImportGridTest, SortsByValueAndKeepsTheSelectedTests)
 {
     const ScopedLocale locale(ScopedLocale::kGerman);

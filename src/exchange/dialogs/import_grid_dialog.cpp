@@ -68,6 +68,8 @@ DEFINE_CLASS(TDLG_ReadDBGrid)
     PUBLISH_FIELD(cxDBNavigator);
     PUBLISH_FIELD(fBtn_CountRecords);
     PUBLISH_FIELD(fcxGrid_DBDBTableView);
+    PUBLISH_FIELD(fLbl_Remark);
+    PUBLISH_FIELD(fMemo_Remark);
     PUBLISH_FIELD(fB_StartImport);
     PUBLISH_FIELD(fB_Close);
     PUBLISH_FIELD(PopupMenu);
@@ -104,6 +106,7 @@ void TDLG_ReadDBGrid::AfterConstruction()
     SetHelpFile(AWU::ThisAddIn().GetChmHelpFileName());
     SetTexts();
     AddColumns();
+    fCurrentTest.SetDataSource(DataSourceGrid);
 }
 
 TDLG_ReadDBGrid::~TDLG_ReadDBGrid()
@@ -124,6 +127,7 @@ void TDLG_ReadDBGrid::SetTexts()
 {
     SetCaptions({{this, L"IDS_DataImport"},
                  {fB_ImpotOption, L"IDS_ImportOptions"},
+                 {fLbl_Remark, L"IDS_DSG_Remark"},
                  {fB_StartImport, L"IDS_DoImport"},
                  {fB_Close, L"IDS_Close"}});
     fBtn_CountRecords->SetHint(UiText(L"IDS_CountRecords"));
@@ -194,6 +198,14 @@ void TDLG_ReadDBGrid::LabelFields()
         field->SetVisible(true);
         field->SetDisplayLabel(UiText(column.textKey));
     }
+}
+
+void TDLG_ReadDBGrid::ShowRemark()
+{
+    const TDataSet* tests = fCurrentTest.GetDataSet();
+    TStringList lines; // Takes any kind of line break, and gives the one that the memo needs.
+    lines.SetText(tests ? tests->FieldByName(L"Remark")->GetAsString() : UnicodeString());
+    fMemo_Remark->SetText(lines.GetText().Trim());
 }
 
 // Importing

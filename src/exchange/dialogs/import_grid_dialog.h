@@ -35,6 +35,7 @@ private:
     void AddColumns();
     void Load();
     void LabelFields();
+    void ShowRemark();
 
     bool CheckGridHasData() const;
     CHeaderList CollectAllHeaders();
@@ -61,6 +62,8 @@ private:
     TDataNavigator* cxDBNavigator = nullptr;
     TSpeedButton* fBtn_CountRecords = nullptr;
     TDataGrid* fcxGrid_DBDBTableView = nullptr;
+    TLabel* fLbl_Remark = nullptr;
+    TMemo* fMemo_Remark = nullptr;
     TButton* fB_StartImport = nullptr;
     TButton* fB_Close = nullptr;
     TPopupMenu* PopupMenu = nullptr;
@@ -80,6 +83,7 @@ private:
     // These two need the design's components.
     std::optional<TesterFile> fFile;
     std::optional<Importer> fImporter;
+    TDataLink fCurrentTest{[this](TDataEvent) { ShowRemark(); }};
     bool fImporting = false;
 };
 
