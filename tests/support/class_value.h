@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/rtl/registry.h"
+#include "support/dialogs.h"
 
 /// Gives a key below HKEY_CLASSES_ROOT a default value until the scope is left.
 class ClassValue {
 public:
     ClassValue(const UnicodeString& key, const UnicodeString& value) : fKey(key)
     {
+        WaitForTurnOnTheDesktop(); // Tests that run side by side share the registry too.
         TRegistry registry;
         registry.SetRootKey(HKEY_CLASSES_ROOT);
         if (registry.OpenKey(key))

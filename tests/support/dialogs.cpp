@@ -11,6 +11,7 @@ constexpr const wchar_t* kDesktopLock = L"QUILLON_TEST_DESKTOP";
 
 std::deque<DialogHook> gExpected;
 MessageRecorder* gRecorder = nullptr;
+bool gNeedsTurn = false;
 
 std::string Describe(const Dialog& dialog)
 {
@@ -55,11 +56,8 @@ LRESULT CALLBACK WaitBeforeFirstWindow(int code, WPARAM window, LPARAM details)
 {
     if (code == HCBT_CREATEWND) {
         const CREATESTRUCTW& created = *reinterpret_cast<CBT_CREATEWNDW*>(details)->lpcs;
-        // The mutex is released when the process ends.
-        if (!(created.style & WS_CHILD) && created.hwndParent != HWND_MESSAGE) {
-            [[maybe_unused]] static const DWORD taken =
-                WaitForSingleObject(CreateMutexW(nullptr, FALSE, kDesktopLock), INFINITE);
-        }
+        if (!(created.style & WS_CHILD) && created.hwndParent != HWND_MESSAGE)
+            WaitForTurnOnTheDesktop();
     }
     return CallNextHookEx(nullptr, code, window, details);
 }
@@ -71,6 +69,7 @@ void TakeTurnsOnTheDesktop()
     if (GetEnvironmentVariableW(kDesktopLock, nullptr, 0) > 0)
         return;
     SetEnvironmentVariableW(kDesktopLock, L"1");
+    gNeedsTurn = true;
     SetWindowsHookExW(WH_CBT, WaitBeforeFirstWindow, nullptr, GetCurrentThreadId());
 }
 
@@ -130,6 +129,13 @@ std::vector<UnicodeString> MessageRecorder::Texts() const
     for (const Dialog& message : messages)
         texts.push_back(message.text);
     return texts;
+}
+
+void WaitForTurnOnTheDesktop()
+{
+    // The mutex is released when the process ends.
+    if (std::exchange(gNeedsTurn, false))
+        WaitForSingleObject(CreateMutexW(nullptr, FALSE, kDesktopLock), INFINITE);
 }
 
 void InstallDialogSupport()

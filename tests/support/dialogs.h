@@ -47,5 +47,8 @@ private:
     MessageRecorder* fOuter;
 };
 
+/// Keeps other test processes from showing windows until this one ends. A test's first window does this by itself.
+void WaitForTurnOnTheDesktop();
+
 /// For main(): gives each test an application object and the dialog hook.
 void InstallDialogSupport();

@@ -113,8 +113,10 @@ void OfferSupportFile()
 {
     try {
         const AAddIn& addIn = ThisAddIn();
-        const UnicodeString path =
-            WIN::GetUserShellFolderPathW(L"Desktop") + L"\\" + addIn.GetBaseFileName(true) + L"msf";
+        const UnicodeString desktop = WIN::GetUserShellFolderPathW(L"Desktop");
+        if (desktop.IsEmpty()) // The archive would land in a drive's root, and be announced as on the desktop.
+            throw EInOutError(L"The desktop's folder is not known");
+        const UnicodeString path = desktop + L"\\" + addIn.GetBaseFileName(true) + L"msf";
         const UnicodeString sources[] = {addIn.GetIniFileName(), addIn.GetAddInLogFileName(), addIn.GetDatFileName()};
         if (!WriteSupportArchive(path, sources))
             return;
