@@ -42,6 +42,8 @@ ln -sf /usr/share/wine/fonts/{marlett,symbol,tahoma,tahomabd}.ttf "$WINEPREFIX/d
 { "$wineserver" -p && "$WINE" wineboot &&
   "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f; } </dev/null >"$scratch/log" 2>&1 ||
   fail "Wine could not prepare $WINEPREFIX (is another run using it?): $(cat "$scratch/log")"
+# Without its own HTML engine Wine knows no program for the help pages. This hands them to your browser.
+[[ $managed == N ]] || "$WINE" reg add 'HKCR\.html' /ve /d htmlfile /f </dev/null >/dev/null 2>&1
 "$WINE" explorer /desktop </dev/null >/dev/null 2>&1 &
 
 "$@"
