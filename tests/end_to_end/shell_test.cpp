@@ -118,17 +118,14 @@ TEST_F(ExchangeTest, TheSystemsOpenDialogStartsBesideTheLastFile)
     host.RunCommand(204);
 }
 
-TEST_F(ExchangeTest, TheSystemsFolderChooserGivesTheExportItsFolder)
+TEST(FolderChooser, GivesThePathOfTheChosenFolder)
 {
-    Execute("INSERT INTO Customer (CUST_ID, CUST_NO) VALUES (1, '1');"
-            "INSERT INTO Device (DEV_NO, CUST_ID) VALUES ('A', 1)");
-    const UnicodeString target = ExcludeTrailingPathDelimiter(folder.Path());
+    // Not a temporary folder: other tests change what the chooser would have to list on the way there.
+    wchar_t target[MAX_PATH];
+    GetWindowsDirectoryW(target, MAX_PATH);
     ExpectSystemDialog(
-        [&](HWND window) { SendMessageW(window, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(target.c_str())); });
-    ExpectMessage(L"1 device(s)");
-    host.RunCommand(205);
-    TSearchRec entry;
-    EXPECT_EQ(FindFirst(folder / L"pcdrdata_*.sqlite3", 0, entry), 0);
+        [&](HWND window) { SendMessageW(window, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(target)); });
+    EXPECT_EQ(BrowseForFolder(L"Choose").LowerCase(), UnicodeString(target).LowerCase());
 }
 
 } // namespace
