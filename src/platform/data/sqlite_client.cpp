@@ -27,15 +27,16 @@ void Resolve(HMODULE module, const char* name, Function& function)
 } // namespace
 
 SqliteClient::SqliteClient(const UnicodeString& path)
-    : fModule(LoadLibraryExW(ExpandFileName(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))
 {
-    if (!fModule) {
+    UniqueModule module(LoadLibraryExW(ExpandFileName(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+    if (!module) {
         const DWORD code = GetLastError();
         throw EDatabaseError(FormatText(L"Cannot load \"%s\". %s", path, SysErrorMessage(code)));
     }
-#define SQLITE_CLIENT_RESOLVE(name) Resolve(fModule.get(), "sqlite3_" #name, name);
+#define SQLITE_CLIENT_RESOLVE(name) Resolve(module.get(), "sqlite3_" #name, name);
     SQLITE_CLIENT_FUNCTIONS(SQLITE_CLIENT_RESOLVE)
 #undef SQLITE_CLIENT_RESOLVE
+    module.release();
 }
 
 SqliteDatabase::SqliteDatabase(const UnicodeString& clientLibrary, const UnicodeString& path)

@@ -18,7 +18,8 @@
 
 namespace System {
 
-/// The functions of a SQLite DLL that is loaded by path.
+/// The functions of a SQLite DLL that is loaded by path. It stays loaded: SQLite frees its locks only at a shutdown,
+/// which would pull them from under any other user of the DLL.
 class SqliteClient {
 public:
     /// Raises EDatabaseError when the file is missing or lacks a function.
@@ -27,9 +28,6 @@ public:
 #define SQLITE_CLIENT_MEMBER(name) decltype(&sqlite3_##name) name;
     SQLITE_CLIENT_FUNCTIONS(SQLITE_CLIENT_MEMBER)
 #undef SQLITE_CLIENT_MEMBER
-
-private:
-    UniqueModule fModule;
 };
 
 /// An open database file. Every failure raises EDatabaseError with SQLite's reason and the file's name.
