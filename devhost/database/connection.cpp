@@ -21,17 +21,6 @@ Value ColumnValue(sqlite3_stmt* statement, int column)
     }
 }
 
-int BindValue(sqlite3_stmt* statement, int number, const Value& value)
-{
-    if (const auto* integer = std::get_if<std::int64_t>(&value))
-        return sqlite3_bind_int64(statement, number, *integer);
-    if (const auto* real = std::get_if<double>(&value))
-        return sqlite3_bind_double(statement, number, *real);
-    if (const auto* text = std::get_if<std::string>(&value))
-        return sqlite3_bind_text(statement, number, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
-    return SQLITE_OK; // Unbound parameters are null.
-}
-
 /// A kept statement must hold neither a lock nor the address of a caller's text.
 auto ResetOnExit(sqlite3_stmt* statement)
 {
@@ -42,6 +31,17 @@ auto ResetOnExit(sqlite3_stmt* statement)
 }
 
 } // namespace
+
+int BindValue(sqlite3_stmt* statement, int number, const Value& value)
+{
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, number, *integer);
+    if (const auto* real = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, number, *real);
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text(statement, number, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    return SQLITE_OK; // Unbound parameters are null.
+}
 
 void Connection::Closer::operator()(sqlite3* database) const
 {
@@ -150,6 +150,15 @@ void Connection::Check(int result)
 {
     if (result != SQLITE_OK)
         throw DatabaseError(Widen(sqlite3_errmsg(fDatabase.get()), kUtf8CodePage));
+}
+
+Connection::ReadLock::ReadLock(Connection& database)
+{
+    sqlite3_stmt* statement = nullptr;
+    database.Check(
+        sqlite3_prepare_v2(database.fDatabase.get(), "SELECT 1 FROM sqlite_schema", -1, &statement, nullptr));
+    fUnfinishedRead.reset(statement);
+    database.Step(statement);
 }
 
 } // namespace DevHost

@@ -21,6 +21,9 @@ DECLARE_EXCEPTION(DatabaseError, Exception);
 using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
 using Row = std::vector<Value>;
 
+/// For a statement whose bindings are cleared. A text is not copied. Returns SQLite's result code.
+int BindValue(sqlite3_stmt* statement, int number, const Value& value);
+
 /// An SQLite file. Each statement is prepared once and kept. Failures raise DatabaseError.
 ///
 /// Parameter ?N takes the N-th of the given values; values that a statement does not name are ignored.
@@ -41,6 +44,8 @@ public:
     std::int64_t GetLastInsertId() const;
     bool InTransaction() const;
 
+    class ReadLock;
+
 private:
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -54,6 +59,16 @@ private:
 
     std::unique_ptr<sqlite3, Closer> fDatabase;
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> fStatements;
+};
+
+/// Keeps other programs from writing, so that the connection's reads need not each lock the file and look for changes.
+/// It starts no transaction, and the connection itself can still write.
+class Connection::ReadLock {
+public:
+    explicit ReadLock(Connection& database);
+
+private:
+    std::unique_ptr<sqlite3_stmt, Closer> fUnfinishedRead;
 };
 
 } // namespace DevHost

@@ -20,6 +20,8 @@ public:
 
     TDataSet* GetDataSet()
     {
+        if (!fReadLock)
+            fReadLock.emplace(fHost.GetDatabase());
         if (!fRows)
             fRows = MakeComponent<Query>(fHost.GetDatabase(), GetContents().Sql);
         if (!fRows->GetActive())
@@ -56,6 +58,8 @@ private:
     Host& fHost;
     int fTableDialog;
     std::unique_ptr<Query> fRows;
+    /// An export loads each listed record outside any transaction.
+    std::optional<Connection::ReadLock> fReadLock;
 };
 
 } // namespace

@@ -33,6 +33,15 @@ void TDLG_PROGBAR::Step()
     ThrowIfUserCancel();
 }
 
+void TDLG_PROGBAR::QuickStep()
+{
+    constexpr int kLongPhase = 1000;
+    if (const ULONGLONG now = GetTickCount64(); std::exchange(fLastLook, now) == now && GetMax() > kLongPhase)
+        StepBy(1);
+    else
+        Step();
+}
+
 void TDLG_PROGBAR::FormKeyDown(TObject*, WORD& key, TShiftState)
 {
     ShowHelpOnF1(key);

@@ -22,6 +22,8 @@ class TDLG_PROGBAR : public TProgressDLG {
     void StartProgress();
     /// Handles the waiting messages, and throws EProgressException once the user has cancelled.
     void Step();
+    /// For steps that take less time than a look at the messages: in a long phase it looks once per clock tick.
+    void QuickStep();
     void StopProgress() { Stop(); }
 
 private:
@@ -29,6 +31,7 @@ private:
 
     TLabel* FLabel0 = nullptr;
     TLabel* FLabel3 = nullptr;
+    ULONGLONG fLastLook = 0;
 
     void PreparePhase(int steps, const wchar_t* phaseKey, const wchar_t* stepKey);
 };

@@ -71,7 +71,15 @@ CCustomer CustomerRowOf(const AwCCustomer& customer)
     };
 }
 
-CDevice DeviceRowOf(const AwCDevice& device, const UnicodeString& customerNumber)
+std::vector<AnsiString> UserFieldCaptions()
+{
+    std::vector<AnsiString> captions;
+    for (const UserField& field : kUserFields)
+        captions.push_back(ToHostText(DatabaseText(field.labelKey)));
+    return captions;
+}
+
+CDevice DeviceRowOf(const AwCDevice& device, const UnicodeString& customerNumber, std::span<const AnsiString> captions)
 {
     CDevice row;
     row.CustomerNumber = customerNumber;
@@ -84,18 +92,17 @@ CDevice DeviceRowOf(const AwCDevice& device, const UnicodeString& customerNumber
         row.Location = location->GetLocationName();
 
     const auto userFields = UserFieldsOf(device);
-    for (const UserField& field : kUserFields)
-        row.*field.column = UserFieldByCaption(userFields, DatabaseText(field.labelKey));
+    for (std::size_t i = 0; i < std::size(kUserFields); ++i)
+        row.*kUserFields[i].column = UserFieldByCaption(userFields, captions[i]);
     // Last, since the type's voltage goes before that of the user-defined field.
     if (const AwCDevType* type = device.GetDevType())
         TakeFromType(row, *type);
     return row;
 }
 
-UnicodeString UserFieldByCaption(std::span<const AnsiString> fields, const UnicodeString& caption)
+UnicodeString UserFieldByCaption(std::span<const AnsiString> fields, const AnsiString& caption)
 {
-    const AnsiString label = ToHostText(caption);
-    const auto found = std::ranges::find_if(fields, [&](const AnsiString& field) { return field.Pos(label) > 0; });
+    const auto found = std::ranges::find_if(fields, [&](const AnsiString& field) { return field.Pos(caption) > 0; });
     return found == fields.end() ? UnicodeString() : TextAfterBracketedTag(*found);
 }
 

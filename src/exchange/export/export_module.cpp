@@ -117,6 +117,7 @@ void TDataModule_Export::CollectListedDevices()
     fProgress->PrepareExportData(count);
     fProgress->StartProgress();
     const DisabledControls quiet(*rows);
+    const std::vector<AnsiString> captions = UserFieldCaptions();
     for (rows->First(); !rows->GetEof(); rows->Next()) {
         if (const HKRO::AwCDevice* device = LoadDeviceRecord(rows->FieldByName(L"DEV_ID")->GetAsLargeInt())) {
             UnicodeString customerNumber;
@@ -124,10 +125,10 @@ void TDataModule_Export::CollectListedDevices()
                 customerNumber = customer->GetCustNo();
                 fCustomers[customerNumber] = CustomerRowOf(*customer);
             }
-            const CDevice row = DeviceRowOf(*device, customerNumber);
+            const CDevice row = DeviceRowOf(*device, customerNumber, captions);
             fDevices.insert_or_assign(CDeviceKey::Of(row), row);
         }
-        fProgress->Step();
+        fProgress->QuickStep();
     }
     fProgress->StopProgress();
 }
@@ -140,14 +141,14 @@ void TDataModule_Export::WriteTesterDatabase(const UnicodeString& path)
     UniConnection->WriteTogether([&] {
         for (RowWriter<CCustomer> writer(*UniTable); const auto& [number, customer] : fCustomers) {
             writer.Write(customer);
-            fProgress->Step();
+            fProgress->QuickStep();
         }
-        fProgress->Step();
+        fProgress->QuickStep();
         fWrittenDevices = 0;
         for (RowWriter<CDevice> writer(*UniTable); const auto& [key, device] : fDevices) {
             writer.Write(device);
             ++fWrittenDevices;
-            fProgress->Step();
+            fProgress->QuickStep();
         }
     });
 }

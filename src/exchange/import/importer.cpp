@@ -107,15 +107,17 @@ int Importer::Transfer(ImportRun& run, const CHeaderList& headers, RecordId task
     const ScopeExit stopProgress([&] { progress.StopProgress(); });
 
     int reportCount = 0;
-    for (const CResultHeader& test : headers) {
-        run.BeginTest();
-        const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
-        const RecordId deviceId = devices.ImportDevice(CDeviceKey::Of(test), customerId);
-        const CResultList results = deviceId == kNotFound ? CResultList() : ReadResultsOf(test);
-        if (!results.empty() && reports.ImportTestReport(test, results, deviceId))
-            ++reportCount;
-        progress.Step();
-    }
+    fFile.ReadTogether([&] {
+        for (const CResultHeader& test : headers) {
+            run.BeginTest();
+            const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
+            const RecordId deviceId = devices.ImportDevice(CDeviceKey::Of(test), customerId);
+            const CResultList results = deviceId == kNotFound ? CResultList() : ReadResultsOf(test);
+            if (!results.empty() && reports.ImportTestReport(test, results, deviceId))
+                ++reportCount;
+            progress.Step();
+        }
+    });
     return reportCount;
 }
 

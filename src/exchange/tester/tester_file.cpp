@@ -133,11 +133,11 @@ UnicodeString CheckColumnType(const TField& name, const TField& type, const Unic
 }
 
 template <typename Row>
-void TesterFile::ReadRows(const UnicodeString& condition, const std::function<void(Row&&)>& take)
+void TesterFile::ReadRows(const UnicodeString& source, const std::function<void(Row&&)>& take)
 {
     if (!fConnection.GetConnected())
         return;
-    fQuery.GetSQL()->SetText(UnicodeString(L"SELECT * FROM ") + Row::kTable + condition);
+    fQuery.GetSQL()->SetText(L"SELECT * FROM " + source);
     fQuery.Execute();
     for (const RowReader<Row> reader(fQuery); !fQuery.GetEof(); fQuery.Next())
         take(reader.Read());
@@ -147,14 +147,15 @@ void TesterFile::ReadRows(const UnicodeString& condition, const std::function<vo
 CCustomerMap TesterFile::ReadTesterCustomers()
 {
     CCustomerMap customers;
-    ReadRows<CCustomer>({}, [&](CCustomer&& row) { customers[row.CustomerNumber] = row; });
+    ReadRows<CCustomer>(CCustomer::kTable, [&](CCustomer&& row) { customers[row.CustomerNumber] = row; });
     return customers;
 }
 
 CDeviceMap TesterFile::ReadTesterDevices()
 {
     CDeviceMap devices;
-    ReadRows<CDevice>({}, [&](CDevice&& row) { devices.insert_or_assign(CDeviceKey::Of(row), std::move(row)); });
+    ReadRows<CDevice>(CDevice::kTable,
+                      [&](CDevice&& row) { devices.insert_or_assign(CDeviceKey::Of(row), std::move(row)); });
     return devices;
 }
 
@@ -166,9 +167,11 @@ CResultList TesterFile::ReadResults(const CWhereClause& filter)
         fQuery.SetParam(name, value);
 
     CResultList results;
-    ReadRows<CResult>(fResultsIndexed == true ? L" WHERE rowid IN (SELECT ResultRow FROM temp.ResultIndex" +
-                                                    filter.Text + L") ORDER BY rowid"
-                                              : filter.Text,
+    // A join in this order needs neither a sort nor a table of its own, which "rowid IN" would set up for each test.
+    ReadRows<CResult>(fResultsIndexed == true
+                          ? L"(SELECT ResultRow FROM temp.ResultIndex" + filter.Text +
+                                L") CROSS JOIN tblResults ON tblResults.rowid = ResultRow ORDER BY ResultRow"
+                          : CResult::kTable + filter.Text,
                       [&](CResult&& row) { results.push_back(std::move(row)); });
     return results;
 }
@@ -178,8 +181,14 @@ std::set<int> TesterFile::ReadTestNumbers(const CWhereClause& filter)
     for (const auto& [name, value] : filter.Parameters)
         fQuery.SetParam(name, value);
     std::set<int> numbers;
-    ReadRows<CResultHeader>(filter.Text, [&](CResultHeader&& test) { numbers.insert(test.TestNumber); });
+    ReadRows<CResultHeader>(CResultHeader::kTable + filter.Text,
+                            [&](CResultHeader&& test) { numbers.insert(test.TestNumber); });
     return numbers;
+}
+
+void TesterFile::ReadTogether(const std::function<void()>& reads)
+{
+    fConnection.WriteTogether(reads);
 }
 
 // Tester files have no index, so each test would scan all results. A temporary table serves as one without changing

@@ -38,6 +38,8 @@ public:
     CResultList ReadResults(const CWhereClause& filter);
     /// Of the tests that the same filter selects.
     std::set<int> ReadTestNumbers(const CWhereClause& filter);
+    /// Runs many reads quickly: the file is locked, and checked for changes, once for all of them.
+    void ReadTogether(const std::function<void()>& reads);
 
     /// All records that the source's data set shows. Notes whether any lacks its testing person or test equipment.
     CHeaderList ReadResultHeaders(TDataSource* source);
@@ -61,7 +63,7 @@ private:
     UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
                              std::span<const wchar_t* const> types);
     template <typename Row>
-    void ReadRows(const UnicodeString& condition, const std::function<void(Row&&)>& take);
+    void ReadRows(const UnicodeString& source, const std::function<void(Row&&)>& take);
     bool IndexResults();
     void Update(const UnicodeString& statement, const CResultHeader& test);
 

@@ -103,11 +103,16 @@ TCustomUniDataSet::TCustomUniDataSet(TComponent* owner) : TDataSet(owner) {}
 
 TCustomUniDataSet::~TCustomUniDataSet() = default;
 
-SqliteStatement& TCustomUniDataSet::Prepare(const UnicodeString& sql)
+const std::shared_ptr<SqliteDatabase>& TCustomUniDataSet::Database() const
 {
     if (!fConnection)
         throw EDatabaseError(L"The data set has no connection");
-    const auto& database = fConnection->Database();
+    return fConnection->Database();
+}
+
+SqliteStatement& TCustomUniDataSet::Prepare(const UnicodeString& sql)
+{
+    const auto& database = Database();
     if (fStatement && fStatement->Database() == database.get() && sql == fPreparedSql)
         return *fStatement;
 
@@ -180,6 +185,10 @@ DEFINE_CLASS(TUniTable)
     PUBLISH_PROPERTY(TableName);
 }
 
+TUniTable::TUniTable(TComponent* owner) : TCustomUniDataSet(owner) {}
+
+TUniTable::~TUniTable() = default;
+
 void TUniTable::SetTableName(const UnicodeString& name)
 {
     Close();
@@ -188,6 +197,7 @@ void TUniTable::SetTableName(const UnicodeString& name)
 
 void TUniTable::Load()
 {
+    fInserts.clear();
     Prepare(L"SELECT * FROM " + QuotedName(fTableName));
     Fetch();
 }
@@ -197,21 +207,37 @@ void TUniTable::Store(std::span<const Variant> values)
     if (GetState() != dsInsert)
         throw EDatabaseError(L"A table's records can only be appended");
 
+    std::vector<bool> isSet(values.size());
+    std::transform(values.begin(), values.end(), isSet.begin(), [](const Variant& value) { return !value.IsEmpty(); });
+    auto& insert = fInserts[isSet];
+    if (!insert || insert->Database() != Database().get())
+        insert = std::make_unique<SqliteStatement>(Database(), InsertSql(isSet));
+    int parameter = 0;
+    for (const Variant& value : values)
+        if (!value.IsEmpty())
+            insert->Bind(++parameter, value);
+    insert->Run();
+}
+
+UnicodeString TUniTable::InsertSql(const std::vector<bool>& isSet) const
+{
     UnicodeString names, places;
     for (int column = 0; column < GetFieldCount(); ++column) {
-        if (values[column].IsEmpty())
+        if (!isSet[column])
             continue;
         names += L"," + QuotedName(GetField(column)->GetFieldName());
         places += L",?";
     }
     const UnicodeString what =
         names.IsEmpty() ? L" DEFAULT VALUES" : L" (" + names.SubString(2) + L") VALUES (" + places.SubString(2) + L")";
-    SqliteStatement& insert = Prepare(L"INSERT INTO " + QuotedName(fTableName) + what);
-    int parameter = 0;
-    for (const Variant& value : values)
-        if (!value.IsEmpty())
-            insert.Bind(++parameter, value);
-    insert.Run();
+    return L"INSERT INTO " + QuotedName(fTableName) + what;
+}
+
+void TUniTable::ComponentFreed(TComponent* component)
+{
+    if (component == GetConnection())
+        fInserts.clear();
+    TCustomUniDataSet::ComponentFreed(component);
 }
 
 } // namespace System

@@ -68,6 +68,8 @@ class FRAMEWORK_API TCustomUniDataSet : public TDataSet {
     void SetConnection(TUniConnection* connection) { SetReference(fConnection, connection); }
 
 protected:
+    /// Connects when needed.
+    const std::shared_ptr<SqliteDatabase>& Database() const;
     /// The statement stays prepared until another text is asked for.
     SqliteStatement& Prepare(const UnicodeString& sql);
     /// Runs the statement prepared last and takes its result.
@@ -111,7 +113,8 @@ private:
 class FRAMEWORK_API TUniTable : public TCustomUniDataSet {
     DECLARE_CLASS(TUniTable, TCustomUniDataSet)
 
-    using TCustomUniDataSet::TCustomUniDataSet;
+    explicit TUniTable(TComponent* owner = nullptr);
+    ~TUniTable() override;
 
     UnicodeString GetTableName() const { return fTableName; }
     /// Closes the table.
@@ -120,9 +123,14 @@ class FRAMEWORK_API TUniTable : public TCustomUniDataSet {
 protected:
     void Load() override;
     void Store(std::span<const Variant> values) override;
+    void ComponentFreed(TComponent* component) override;
 
 private:
+    UnicodeString InsertSql(const std::vector<bool>& isSet) const;
+
     UnicodeString fTableName;
+    /// By the columns that they set.
+    std::map<std::vector<bool>, std::unique_ptr<SqliteStatement>> fInserts;
 };
 
 } // namespace System
