@@ -1,0 +1,151 @@
+// benchmark TESTER_FILE EMPTY_FOLDER
+// Imports the file twice and exports its devices, through the real DLL and its dialogs. Then measures the floors.
+// Prints one line of name and value for each figure.
+
+#include "bench/floors.h"
+#include "devhost/database/schema.h"
+#include "devhost/database/values.h"
+#include "devhost/unattended_user.h"
+#include "platform/data/database.h"
+#include "platform/rtl/files.h"
+
+#include <cstdio>
+#include <psapi.h>
+
+namespace Bench {
+namespace {
+
+void Print(const char* name, double value)
+{
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+void Require(bool condition, const char* what)
+{
+    if (!condition)
+        throw std::runtime_error(what);
+}
+
+std::int64_t CountRows(const UnicodeString& file, const std::string& table)
+{
+    return DevHost::ToInteger(DevHost::Connection(file).SelectValue("SELECT count(*) FROM " + table));
+}
+
+double PeakMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters;
+    Require(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters), "The memory use is not known.");
+    return static_cast<double>(counters.PeakWorkingSetSize) / 1e6;
+}
+
+class Benchmark {
+public:
+    Benchmark(const UnicodeString& testerFile, const UnicodeString& folder)
+        : fTesterFile(ExpandFileName(testerFile)), fFolder(IncludeTrailingPathDelimiter(ExpandFileName(folder)))
+    {}
+
+    void MeasureAddIn()
+    {
+        DevHost::Host host({.DataFolder = fFolder, .Language = L"English"});
+        host.LoadAddIn();
+        DevHost::UnattendedUser user(host, [](const UnicodeString& line) {
+            if (!line.view().starts_with(L"info"))
+                std::fprintf(stderr, "%s\n", UTF8String(line).c_str());
+        });
+        host.InitAddIn();
+        const DialogHook answer = SetDialogHook([&](Dialog& dialog) {
+            Watch(dialog);
+            answer(dialog);
+        });
+
+        Time("import", [&] { return user.Import(fTesterFile); });
+        Print("grid", fGridSeconds);
+        Time("second_import", [&] { return user.Import(fTesterFile); });
+        Time("export", [&] { return user.Export(fExportFolder); });
+        Print("peak_megabytes", PeakMegabytes());
+    }
+
+    /// A run that leaves work undone would look fast.
+    void CheckResults() const
+    {
+        Require(CountRows(fHostFile, "TestReport") == CountRows(fTesterFile, "tblResultsHeader") &&
+                    CountRows(fHostFile, "TestRslt") == CountRows(fTesterFile, "tblResults") &&
+                    CountRows(ExportedFile(), "tblIDNumbers") == CountRows(fTesterFile, "tblIDNumbers"),
+                "Tests, values or devices are missing.");
+    }
+
+    void MeasureFloors() const
+    {
+        const std::string customers = "SELECT * FROM tblCustomer", devices = "SELECT * FROM tblIDNumbers";
+        Print("grid_floor", ReadingFloor(fTesterFile, {customers, devices, fGridQuery}));
+
+        const UnicodeString newHostFile = fFolder + L"floor_host.sqlite3";
+        {
+            DevHost::Connection database(newHostFile);
+            DevHost::CreateSchema(database);
+        }
+        Print("import_floor", ReadingFloor(fTesterFile, {customers, devices, "SELECT * FROM tblResultsHeader",
+                                                         "SELECT * FROM tblResults"}) +
+                                  WritingFloor(fHostFile, newHostFile,
+                                               {"Customer", "Department", "Manufacturer", "DevKind", "DevType",
+                                                "Device", "TestReport", "TestReportItem", "TestRslt"}));
+
+        const UnicodeString newTesterFile = fFolder + L"floor_tester.sqlite3";
+        const UnicodeString emptyFile = DevHost::GetInstallationFolder() + L"AddIns\\Quillon\\empty.sqlite3";
+        Require(CopyFileW(emptyFile.c_str(), newTesterFile.c_str(), TRUE), "The template cannot be copied.");
+        Print("export_floor",
+              ReadingFloor(fHostFile, {"SELECT * FROM Customer", "SELECT * FROM Device", "SELECT * FROM DevType",
+                                       "SELECT * FROM DevKind", "SELECT * FROM Manufacturer"}) +
+                  WritingFloor(ExportedFile(), newTesterFile, {"tblCustomer", "tblIDNumbers"}));
+    }
+
+private:
+    /// The whole command, from the menu to the closing of its last dialog.
+    static void Time(const char* name, const std::function<bool()>& command)
+    {
+        const Stopwatch watch;
+        Require(command(), "The add-in has complained.");
+        Print(name, watch.Seconds());
+    }
+
+    void Watch(const Dialog& dialog)
+    {
+        if (dialog.form && dialog.form->FindComponent(L"fEdit_ImportDB"))
+            fGridWatch = {}; // The file is about to be chosen.
+        if (auto* query =
+                dialog.form ? dynamic_cast<TUniQuery*>(dialog.form->FindComponent(L"UniQueryGrid")) : nullptr) {
+            Application->ProcessMessages(); // The grid is open once it is painted.
+            fGridSeconds = fGridWatch.Seconds();
+            fGridQuery = UTF8String(query->GetSQL()->GetText()).view();
+        }
+    }
+
+    UnicodeString ExportedFile() const { return fExportFolder + ExtractFileName(ListFiles(fExportFolder, L"*").at(0)); }
+
+    const UnicodeString fTesterFile;
+    const UnicodeString fFolder;
+    const UnicodeString fHostFile = fFolder + L"host.sqlite3";
+    const UnicodeString fExportFolder = fFolder + L"Export\\";
+    Stopwatch fGridWatch;
+    double fGridSeconds = 0;
+    std::string fGridQuery;
+};
+
+} // namespace
+} // namespace Bench
+
+int wmain(int count, wchar_t** words)
+{
+    try {
+        Bench::Require(count == 3, "Usage: benchmark TESTER_FILE EMPTY_FOLDER");
+        Bench::Benchmark benchmark(words[1], words[2]);
+        benchmark.MeasureAddIn();
+        benchmark.CheckResults();
+        benchmark.MeasureFloors();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        return 1;
+    }
+}
