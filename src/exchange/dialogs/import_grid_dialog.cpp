@@ -184,7 +184,10 @@ void TDLG_ReadDBGrid::Load()
     LabelFields();
     progress.Step();
     DataSourceGrid->SetDataSet(UniQueryGrid);
-    CollectAllHeaders(); // Notes what the tests lack, and finds the values that cannot be read.
+    // Notes what the tests lack, and finds the values that cannot be read.
+    const DisabledControls quiet(*UniQueryGrid);
+    fFile->ScanResultHeaders(DataSourceGrid, [](CResultHeader&&) {});
+    UniQueryGrid->First();
     progress.Step();
 }
 

@@ -80,6 +80,7 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
     if (!fConnection.GetConnected() && !path.IsEmpty()) {
         fResultsIndexed.reset();
         ConnectToTesterFile(fConnection, path);
+        fConnection.ExecSQL(L"PRAGMA temp_store = MEMORY"); // For the grid's joins and the index of the results.
     }
     return fConnection.GetConnected();
 }
@@ -210,21 +211,27 @@ bool TesterFile::IndexResults()
 
 CHeaderList TesterFile::ReadResultHeaders(TDataSource* source)
 {
-    fMissingTesterData = false;
     CHeaderList headers;
+    ScanResultHeaders(source, [&](CResultHeader&& test) { headers.push_back(std::move(test)); });
+    return headers;
+}
+
+void TesterFile::ScanResultHeaders(TDataSource* source, const std::function<void(CResultHeader&&)>& take)
+{
+    fMissingTesterData = false;
     if (!source || !source->GetDataSet())
-        return headers;
+        return;
 
     TDataSet& dataSet = *source->GetDataSet();
     const DisabledControls quiet(dataSet);
     const RowReader<CResultHeader> reader(dataSet);
     for (dataSet.First(); !dataSet.GetEof(); dataSet.Next()) {
-        const CResultHeader& test = headers.emplace_back(reader.Read());
+        CResultHeader test = reader.Read();
         fMissingTestingPerson |= test.TestingPerson.IsEmpty();
         fMissingTesterData |=
             test.TestingPerson.IsEmpty() || test.DravimorIDString.IsEmpty() || test.TesterSerialNumber.IsEmpty();
+        take(std::move(test));
     }
-    return headers;
 }
 
 CHeaderList TesterFile::ReadResultHeaders(TDataSet& dataSet, std::span<const int> records)

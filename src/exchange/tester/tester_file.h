@@ -43,6 +43,8 @@ public:
 
     /// All records that the source's data set shows. Notes whether any lacks its testing person or test equipment.
     CHeaderList ReadResultHeaders(TDataSource* source);
+    /// The same, one by one.
+    void ScanResultHeaders(TDataSource* source, const std::function<void(CResultHeader&&)>& take);
     /// The given records of the data set, in the given order.
     static CHeaderList ReadResultHeaders(TDataSet& dataSet, std::span<const int> records);
 
