@@ -36,10 +36,16 @@ void TDLG_PROGBAR::Step()
 void TDLG_PROGBAR::QuickStep()
 {
     constexpr int kLongPhase = 1000;
-    if (const ULONGLONG now = GetTickCount64(); std::exchange(fLastLook, now) == now && GetMax() > kLongPhase)
-        StepBy(1);
-    else
-        Step();
+    constexpr ULONGLONG kPauseMilliseconds = 40;
+    const ULONGLONG now = GetTickCount64();
+    const bool isLast = GetPosition() + fUnshownSteps + 1 >= GetMax();
+    if (GetMax() > kLongPhase && now - fLastShown < kPauseMilliseconds && !isLast) {
+        ++fUnshownSteps;
+        return;
+    }
+    fLastShown = now;
+    StepBy(std::exchange(fUnshownSteps, 0));
+    Step();
 }
 
 void TDLG_PROGBAR::FormKeyDown(TObject*, WORD& key, TShiftState)
@@ -51,6 +57,7 @@ void TDLG_PROGBAR::PreparePhase(int steps, const wchar_t* phaseKey, const wchar_
 {
     Prepare(steps, true, true, UiText(phaseKey), UiText(stepKey));
     FLabel3->SetCaption({});
+    fUnshownSteps = 0;
 }
 
 } // namespace CVAPP

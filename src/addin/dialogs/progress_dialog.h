@@ -22,7 +22,7 @@ class TDLG_PROGBAR : public TProgressDLG {
     void StartProgress();
     /// Handles the waiting messages, and throws EProgressException once the user has cancelled.
     void Step();
-    /// For steps that take less time than a look at the messages: in a long phase it looks once per clock tick.
+    /// For steps that take less time than showing them: in a long phase they are taken together, 25 times a second.
     void QuickStep();
     void StopProgress() { Stop(); }
 
@@ -31,7 +31,8 @@ private:
 
     TLabel* FLabel0 = nullptr;
     TLabel* FLabel3 = nullptr;
-    ULONGLONG fLastLook = 0;
+    int fUnshownSteps = 0;
+    ULONGLONG fLastShown = 0;
 
     void PreparePhase(int steps, const wchar_t* phaseKey, const wchar_t* stepKey);
 };

@@ -125,8 +125,8 @@ void TDataModule_Export::CollectListedDevices()
                 customerNumber = customer->GetCustNo();
                 fCustomers[customerNumber] = CustomerRowOf(*customer);
             }
-            const CDevice row = DeviceRowOf(*device, customerNumber, captions);
-            fDevices.insert_or_assign(CDeviceKey::Of(row), row);
+            CDevice row = DeviceRowOf(*device, customerNumber, captions);
+            fDevices.insert_or_assign(CDeviceKey::Of(row), std::move(row));
         }
         fProgress->QuickStep();
     }

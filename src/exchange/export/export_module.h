@@ -31,7 +31,9 @@ private:
     TUniTable* UniTable = nullptr;
 
     AW::CRoDatabase fDatabase{0, true};
-    CDeviceMap fDevices;
+    /// Taken one by one from a heap that an import has left full of holes, the rows cost a fifth of the export.
+    std::pmr::monotonic_buffer_resource fDeviceMemory;
+    CDeviceMap fDevices{&fDeviceMemory};
     CCustomerMap fCustomers;
     int fWrittenDevices = 0;
     BTL::GAuto_FormPtr<TDLG_PROGBAR> fProgress;

@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <memory_resource>
 
 namespace CVAPP {
 
@@ -69,7 +70,7 @@ struct CTestKey {
 
 /// By customer number.
 using CCustomerMap = std::map<UnicodeString, CCustomer>;
-using CDeviceMap = std::map<CDeviceKey, CDevice>;
+using CDeviceMap = std::pmr::map<CDeviceKey, CDevice>;
 using CHeaderList = std::deque<CResultHeader>;
 using CResultList = std::deque<CResult>;
 

@@ -81,6 +81,7 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
         fResultsIndexed.reset();
         ConnectToTesterFile(fConnection, path);
         fConnection.ExecSQL(L"PRAGMA temp_store = MEMORY"); // For the grid's joins and the index of the results.
+        fConnection.ExecSQL(L"PRAGMA cache_size = -16384"); // 16 MB: the devices are read twice.
     }
     return fConnection.GetConnected();
 }

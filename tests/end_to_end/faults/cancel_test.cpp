@@ -101,7 +101,7 @@ TEST_F(Cancel, IsNoticedInALongExport)
     Execute("INSERT INTO Customer (CUST_ID, CUST_NO) VALUES (1, '1');"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION SELECT i + 1 FROM n WHERE i < 10000)"
             " INSERT INTO Device (DEV_NO, CUST_ID) SELECT i, 1 FROM n");
-    const CancelAtStep cancel(5, [] {});
+    const CancelAtStep cancel(1, [] {});
     host.RunCommand(205); // It would ask for the folder next.
 }
 
