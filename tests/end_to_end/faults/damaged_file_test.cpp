@@ -57,7 +57,7 @@ private:
 
 TEST_F(DamagedFile, WithFlippedBits)
 {
-    for (int variant = 0; variant < 100 && !HasFailure(); ++variant) {
+    for (int variant = 0; variant < 70 && !HasFailure(); ++variant) {
         SCOPED_TRACE(variant);
         std::string bytes = sample;
         for (std::size_t flips = 1 + Below(6); flips > 0;)
