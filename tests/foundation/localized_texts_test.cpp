@@ -3,6 +3,7 @@
 #include "foundation/text/raw_text.h"
 #include "foundation/twins.h"
 #include "platform/forms/application.h"
+#include "platform/forms/controls/buttons.h"
 #include "platform/forms/dialogs.h"
 #include "platform/texts/text_service.h"
 #include "support/dialogs.h"
@@ -110,15 +111,23 @@ TEST(LocalizedTexts, MessageBoxesWithAndWithoutAService)
     }
 }
 
-TEST(LocalizedTexts, MessageDialogs)
+TEST(LocalizedTexts, MessageDialogsAddTheHelpButtonForAHelpContext)
 {
-    const MessageRecorder recorder(mrNo);
+    const auto expectDialog = [](const char* text, int buttons) {
+        ExpectDialog([=](Dialog& dialog) {
+            EXPECT_THAT(Narrowed(dialog.text), MatchesRegex(text));
+            int count = 0;
+            for (int i = 0; i < dialog.form->GetComponentCount(); ++i)
+                count += dynamic_cast<TButton*>(dialog.form->GetComponent(i)) != nullptr;
+            EXPECT_EQ(count, buttons);
+            dialog.result = mrNo;
+        });
+    };
+    expectDialog("ERROR:: g_IDS not initialized :: \\d+::\\w+\\.cpp", 2);
     EXPECT_EQ(Ci18nRep::MessageDlg(L"text", mtWarning, {mbYes, mbNo}, 0), mrNo);
     const TwoSections texts;
+    expectDialog("first 5%", 3);
     EXPECT_EQ(Ci18nRep::MessageDlg_VA(L"text", mtWarning, {mbYes, mbNo}, 3, 5), mrNo);
-    ASSERT_EQ(recorder.messages.size(), 2u);
-    EXPECT_THAT(Narrowed(recorder.messages[0].text), testing::StartsWith("ERROR:: g_IDS not initialized :: "));
-    EXPECT_EQ(recorder.messages[1].text, L"first 5%");
 }
 
 TEST(LocalizedTexts, IsDoubleStringWarnsOnlyOnRequest)

@@ -10,6 +10,10 @@ class TControl;
 class TMenuItem;
 } // namespace System
 
+namespace WIN {
+enum ECom : int;
+}
+
 namespace UTL {
 
 ASimpleVector::ASimpleVector(ECapacity, int capacity, int delta) : ASimpleVector(capacity, 0, delta) {}
@@ -34,5 +38,6 @@ template class GSimpleVector<BTL::AChartSeries*>;
 template class GSimpleVector<TComponent*>;
 template class GSimpleVector<TControl*>;
 template class GSimpleVector<TMenuItem*>;
+template class GSimpleVector<WIN::ECom>;
 
 } // namespace UTL
