@@ -24,11 +24,18 @@ const AW::CHostFunctionTable AddInModule::kEntries{
         return tag == AW::kInterfaceTag && version == AW::kInterfaceVersion;
     },
     .RegisterAddInClass =
-        [](AW::CHostBlock*, const char* typeName, AW::ObjectFactory factory) {
+        [](AW::CHostBlock* block, const char* typeName, AW::ObjectFactory factory) {
+            if (block != &gModule->fBlock)
+                throw HostError(FormatText(L"The class %hs was handed over with another block.", typeName));
             gModule->fClasses.push_back({typeName, factory});
         },
     .Reserved = nullptr,
-    .AttachAddIn = [](void*, AW::HostContext) { return kAddInHandle; },
+    .AttachAddIn =
+        [](void* addIn, AW::HostContext context) {
+            if (addIn != gModule->fBlock.AddIn || context != gModule->fBlock.Context)
+                throw HostError(L"The add-in attached another object than the one in its block, or another context.");
+            return kAddInHandle;
+        },
     .GetFunction = [](const char* className,
                       const char* methodName) { return gModule->fFunctions.Fetch(className, methodName); },
 };
