@@ -43,17 +43,17 @@ TEST(IniFileW, ValuesHaveTheirTextFormsAndComeBack)
     ini.WriteFloat(L"f", 1e6f);
     ini.WriteCommaText(L"c", L"a,b");
     ini.WriteEscSeqString(L"e", L"a\nb");
-    ini.WriteUTF8String(L"ü", L"Ω");
+    ini.WriteUTF8String(L"ü", L"ΩÁ");
     ini.WriteSTDString(L"s", UTL::CString("\xE4"));
     EXPECT_EQ(folder.Read(L"a.ini"), "[S]\r\nb=TRUE\r\ni=-9223372036854775808\r\nf=1e+06\r\nc=[a,b]\r\ne=a\\nb\r\n"
-                                     "\xC3\xBC=\xCE\xA9\r\ns=\xE4\r\n");
+                                     "\xC3\xBC=\xCE\xA9\xC3\x81\r\ns=\xE4\r\n");
 
     EXPECT_TRUE(ini.GetBool(L"b", false));
     EXPECT_EQ(ini.GetInt64(L"i", 0), INT64_MIN);
     EXPECT_EQ(ini.GetFloat(L"f", 0), 1e6f);
     EXPECT_EQ(ini.GetCommaText(L"c", {}), L"a,b");
     EXPECT_EQ(ini.GetEscSeqString(L"e", nullptr), L"a\nb");
-    EXPECT_EQ(ini.GetUTF8String(L"ü", {}), L"Ω");
+    EXPECT_EQ(ini.GetUTF8String(L"ü", {}), L"ΩÁ"); // 0x81 has no character in code page 1252.
     EXPECT_EQ(ini.GetUTF8String(L"missing", L"Ж"), L"Ж");
     EXPECT_STREQ(ini.GetSTDString("s", nullptr).c_str(), "\xE4");
 }
