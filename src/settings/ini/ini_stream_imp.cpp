@@ -32,6 +32,9 @@ public:
         } else {
             fText.assign(bytes.begin(), bytes.end());
             fNext = markLength;
+            // The mark of UTF-8 says so for the whole file, names included.
+            if (markLength > 0)
+                fNameCodePage = fValueCodePage = kUtf8CodePage;
         }
     }
 

@@ -11,8 +11,9 @@ namespace BTL {
 /// Settings that are kept in memory between Load and Save, as ini text on a stream that it does not own.
 ///
 /// Names are case-sensitive, are written in sorted order, and are in the system code page. Values are UTF-8 or, with
-/// the "Ansi" functions, in the system code page too. Loading leaves no section current: until SetSection, reads give
-/// their defaults and writes are dropped. The functions that fill a list append to it.
+/// the "Ansi" functions, in the system code page too; a file that begins with a byte-order mark is read as the mark
+/// says. Loading leaves no section current: until SetSection, reads give their defaults and writes are dropped. The
+/// functions that fill a list append to it.
 class BTL_API CIniStreamImp : public AIniImp {
 public:
     using CSection = std::map<UnicodeString, UnicodeString>;

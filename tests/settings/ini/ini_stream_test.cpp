@@ -38,7 +38,7 @@ TEST(IniText, IsReadLineByLine)
         {"[A]\r\n;x=1\r\n\r\n\tz=3\r\n#x=a=b\r\n\xE4=\xCE\xA9\r\n", L"[A]|#x=a=b|ä=Ω||"},
         {"[b]\r\nx=1\r\n[A]\r\nx=1\r\n[a]\r\nx=1\r\n[A]\r\nx=2\r\n", L"[A]|x=2||[a]|x=1||[b]|x=1||"},
         {"[A]\r\nx=1\r\n\0\r\ny=2\r\n[B]\r\nz=3"sv, L"[A]|x=1||[B]|z=3||"},
-        {"\xEF\xBB\xBF[A]\r\nx=1\r\n", L"[A]|x=1||"},
+        {"\xEF\xBB\xBF[\xC3\x84]\r\nx=1\r\n", L"[Ä]|x=1||"},
         {"\xFF\xFE[\0\xA9\x03]\0\n\0x\0=\0\xE4\0"sv, L"[Ω]|x=ä||"},
         {"[A]\r\nbroken\r\nx=1\r\n[B\r\ny=2\r\n[C]\r\nz=3\r\n", L"[A]|x=1||[B]|y=2||[C]|z=3||"},
         {"[A]\nx=1\ny=2\n", L"[A]|x=1|y=2||"},
