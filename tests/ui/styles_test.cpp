@@ -89,20 +89,22 @@ TEST(MasterStyles, AFailedSwitchChangesNothing)
     }
 }
 
-TEST(MasterStyles, CallbacksMayUnregisterWhileBeingNotified)
+TEST(MasterStyles, CallbacksMayChangeTheRegistrationsWhileBeingNotified)
 {
     TComponent components[] = {TComponent(nullptr), TComponent(nullptr), TComponent(nullptr)};
     std::string calls;
+    const auto stay = [&](const CStyleInfo&) { calls += 's'; };
     const auto leave = [&](const CStyleInfo&) {
         calls += 'l';
         CStyleInfo::UnRegisterNotification(&components[0]);
         CStyleInfo::UnRegisterNotification(&components[1]);
+        CStyleInfo::RegisterNotification(&components[2], Bind(stay));
     };
-    const auto stay = [&](const CStyleInfo&) { calls += 's'; };
+    const auto replaced = [&](const CStyleInfo&) { calls += 'r'; };
     const auto last = [&](const CStyleInfo&) { calls += '.'; };
     for (TComponent& component : components)
         CStyleInfo::RegisterNotification(&component, Bind(leave));
-    CStyleInfo::RegisterNotification(&components[2], Bind(stay));
+    CStyleInfo::RegisterNotification(&components[2], Bind(replaced));
     CMasterStyleManager::SerOnStyleChanged(Bind(last));
 
     RegisterDefaultMasterStyles();

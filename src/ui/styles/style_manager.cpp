@@ -111,9 +111,13 @@ void CStyleChangedNotification::UnRegister(TComponent* component)
 
 void CStyleChangedNotification::Notify(const CStyleInfo& info)
 {
-    for (const auto& [component, callback] : CMap(Callbacks())) {
-        if (Callbacks().contains(component))
-            callback(info);
+    std::vector<TComponent*> components;
+    for (const auto& [component, callback] : Callbacks())
+        components.push_back(component);
+    // Each callback as it stands now: an earlier one may have replaced it, or taken it away with its object.
+    for (TComponent* component : components) {
+        if (const auto found = Callbacks().find(component); found != Callbacks().end())
+            OnStyleChangedT(found->second)(info);
     }
 }
 
