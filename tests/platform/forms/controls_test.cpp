@@ -18,6 +18,19 @@ TPanel* AddPanel(TWinControl* parent, TAlign align, int size)
     return panel;
 }
 
+/// Top-down, as premultiplied 0xAARRGGBB values.
+std::vector<std::uint32_t> PixelsOf(HBITMAP bitmap)
+{
+    BITMAP size{};
+    GetObjectW(bitmap, sizeof size, &size);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.bmWidth) * size.bmHeight);
+    BITMAPINFO format{{sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+    const HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, size.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
 COLORREF ColorOnScreen(TWinControl* control, int x, int y)
 {
     control->GetParentForm()->Update();
@@ -188,6 +201,20 @@ TEST(Menu, OfWindowsFollowsTheItems)
     wchar_t caption[40];
     GetMenuStringW(fileMenu(), 0, caption, 40, MF_BYPOSITION);
     EXPECT_STREQ(caption, L"&Speichern\tCtrl+S");
+    const auto bitmapOfSave = [&] {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_BITMAP;
+        GetMenuItemInfoW(fileMenu(), 0, TRUE, &info);
+        return PixelsOf(info.hbmpItem);
+    };
+    const std::span<const std::uint32_t> listed = form->fImages->GetImage(0)->GetPixels();
+    EXPECT_EQ(bitmapOfSave(), std::vector(listed.begin(), listed.end()));
+    form->fSave->SetImageIndex(-1);
+    TBitmap own;
+    own.SetPixels(2, 2, std::vector<std::uint32_t>{0xFFFF0000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF});
+    form->fSave->SetBitmap(&own);
+    EXPECT_EQ(bitmapOfSave(), (std::vector<std::uint32_t>{0xFFFF0000, 0, 0, 0})) << "its bottom-left colour is clear";
     SendMessageW(form->GetHandle(), WM_COMMAND, GetMenuItemID(fileMenu(), 0), 0);
     form->fSave->SetEnabled(false);
     PressKey('S', {ssCtrl});
