@@ -3,6 +3,7 @@
 #include "foundation/text/editing.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
+#include "winservices/files/ini_text.h"
 #include "winservices/library_text.h"
 
 namespace BTL {
@@ -80,10 +81,23 @@ bool IsKeyLine(std::string_view line)
     return line.find('=') != line.npos && static_cast<unsigned char>(line.front()) >= ' ' && line.front() != ';';
 }
 
-void CheckOneLine(const UnicodeString& text, const UnicodeString& name)
+void CheckValue(const UnicodeString& value, const UnicodeString& name)
 {
-    if (text.LastDelimiter(L"\r\n") > 0)
+    if (!IniText::IsStorableValue(value.view()))
         throw EIniFileException(LibraryText(L"kIDS_IniLineBreak", name));
+}
+
+void CheckKey(const UnicodeString& key, const UnicodeString& value)
+{
+    if (!IniText::IsStorableKey(key.view()))
+        throw EIniFileException(LibraryText(L"kIDS_IniBadName", key));
+    CheckValue(value, key);
+}
+
+void CheckSection(const UnicodeString& section)
+{
+    if (!IniText::IsStorableSection(section.view()))
+        throw EIniFileException(LibraryText(L"kIDS_IniBadName", section));
 }
 
 } // namespace
@@ -165,19 +179,19 @@ void CIniStreamImp::SaveText(TStream* stream, unsigned valueCodePage)
         throw EStreamError(LibraryText(L"kIDS_IniFileWriteError", GetFile()));
 
     // Put together first, so that a refusal, or an event's exception, leaves the stream as it was.
-    CheckOneLine(Headline, Headline);
+    CheckValue(Headline, Headline);
     const unsigned nameCodePage = NameCodePage(stream);
     AnsiString text = Headline.IsEmpty() ? AnsiString() : Narrow(Headline, nameCodePage) + "\r\n\r\n";
     int index = 0;
     for (const auto& [name, section] : fSections) {
         if (section.empty())
             continue;
-        CheckOneLine(name, name);
+        CheckSection(name);
         if (OnSaveSection)
             OnSaveSection(Narrow(name));
         text += "[" + Narrow(name, nameCodePage) + "]\r\n";
         for (const auto& [key, value] : section) {
-            CheckOneLine(key + value, key);
+            CheckKey(key, value);
             if (OnSaveKey)
                 OnSaveKey(Narrow(key), Narrow(value), index++);
             text += Narrow(key, nameCodePage) + "=" + Narrow(value, valueCodePage) + "\r\n";
@@ -253,7 +267,7 @@ UnicodeString CIniStreamImp::ReadString(const UnicodeString& key, const UnicodeS
 void CIniStreamImp::WriteString(const UnicodeString& key, const UnicodeString& value)
 {
     const UnicodeString name = key.Trim();
-    CheckOneLine(name + value, name);
+    CheckKey(name, value);
     if (fCurrent)
         (*fCurrent)[name] = value;
 }

@@ -62,7 +62,8 @@ public:
     void EraseSection(const UnicodeString& section) override;
     void DeleteKey(const UnicodeString& key) override;
     UnicodeString ReadString(const UnicodeString& key, const UnicodeString& def) override;
-    /// The key is trimmed. A line break raises EIniFileException, since it would add keys of its own.
+    /// The key is trimmed. What would not read back as written raises EIniFileException: a line break, which would add
+    /// keys of its own, and a key that holds "=" or begins with "[" or ";".
     void WriteString(const UnicodeString& key, const UnicodeString& value) override;
 
     /// The content as lines of text, without the headline.

@@ -88,6 +88,12 @@ UnicodeString CWIN_IniFileImp::ReadString(const UnicodeString& key, const Unicod
 
 void CWIN_IniFileImp::WriteString(const UnicodeString& key, const UnicodeString& value)
 {
+    // The profile functions write whatever they are given, and would read it back as other keys.
+    const bool keyStorable = IniText::IsStorableKey(key.view());
+    if (!keyStorable || !IniText::IsStorableSection(GetSection().view()))
+        throw EIniFileException(LibraryText(L"kIDS_IniBadName", keyStorable ? GetSection() : key));
+    if (!IniText::IsStorableValue(value.view()))
+        throw EIniFileException(LibraryText(L"kIDS_IniLineBreak", key));
     Put(GetSection(), key.c_str(), value.c_str());
 }
 

@@ -50,6 +50,24 @@ void ForEachName(std::wstring_view names, Action action)
     }
 }
 
+/// Whether a key is read back as written: with "=" it would be cut there, and one that begins with "[" or ";" would
+/// be read as a section or a comment. Neither name nor value may hold a line break, which would add keys of its own.
+inline bool IsStorableKey(std::wstring_view key)
+{
+    return key.find_first_of(L"=\r\n") == key.npos && !key.starts_with(L'[') && !key.starts_with(L';');
+}
+
+/// A section name ends at its first "]".
+inline bool IsStorableSection(std::wstring_view section)
+{
+    return section.find_first_of(L"]\r\n") == section.npos;
+}
+
+inline bool IsStorableValue(std::wstring_view value)
+{
+    return value.find_first_of(L"\r\n") == value.npos;
+}
+
 /// Makes the profile functions drop their copy of the file last used, by turning to another one.
 inline int DiscardProfileCache()
 {

@@ -69,6 +69,34 @@ INSTANTIATE_TEST_SUITE_P(BackEnds, SettingsFacade,
 
 } // namespace
 
+TEST_P(SettingsFacade, RefusesWhatWouldReadBackAsOtherSettings)
+{
+    ini->WriteString(L"kept", L"a;b=[c]");
+    ini->WriteString(L"a;b", L"1");
+    Reload();
+    EXPECT_EQ(ini->ReadString(L"kept"), L"a;b=[c]");
+    EXPECT_EQ(ini->ReadString(L"a;b"), L"1");
+    const UnicodeString before = Section(L"S");
+
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*> refused[] = {
+        {L"S", L"a=b", L"1"},          {L"S", L"[T]", L"1"},  {L"S", L";x", L"1"},
+        {L"S", L"x", L"1\r\nadmin=1"}, {L"S", L"x\ny", L"1"}, {L"T]\r\n[S", L"admin", L"1"}};
+    for (const auto& [section, key, value] : refused) {
+        ini->setSection(section);
+        try {
+            ini->WriteString(key, value);
+            ini->Save();
+            ADD_FAILURE() << "stored " << key << " in " << section;
+        } catch (const EIniFileException&) {
+        }
+        ini->setSection(L"S");
+    }
+    if (IsText()) // The text back end still holds the refused section until it is read again.
+        ini->EraseSection(L"T]\r\n[S");
+    Reload();
+    EXPECT_EQ(Section(L"S"), before);
+}
+
 TEST_P(SettingsFacade, ValuesHaveTheirTextFormsAndComeBack)
 {
     const BTL::CSetDecimalSeparator comma(',');
