@@ -75,7 +75,7 @@ TEST_P(AddInDialogs, TheTaskKindMustBeAnEntryAndIsOfferedAgain)
 {
     host.GetDatabase().ExecuteScript(
         "DELETE FROM DeviceTaskKind;"
-        "INSERT INTO DeviceTaskKind (K_ID, F_DSGN) VALUES (7, ' standard '), (8, 'Repair')");
+        "INSERT INTO DeviceTaskKind (K_ID, F_DSGN) VALUES (7, ' standard '), (8, 'Repair'), (9, 'Standard')");
     const auto choose = [](const std::function<void(TDLG_TaskKind&, TComboBox&)>& work) {
         ExpectForm<TDLG_TaskKind>([&](TDLG_TaskKind& dialog) {
             work(dialog, *Named<TComboBox>(dialog, L"fCB_TaskKind"));
@@ -85,7 +85,9 @@ TEST_P(AddInDialogs, TheTaskKindMustBeAnEntryAndIsOfferedAgain)
         MakeComponent<TDLG_TaskKind>(nullptr)->FillTaskKinds(id);
         return id;
     };
-    EXPECT_EQ(choose([](auto&, TComboBox& kinds) { kinds.SetItemIndex(1); }), kStandardTest);
+    // Of two rows for the standard test, the host's later one stands for it.
+    EXPECT_EQ(choose([](auto&, TComboBox& kinds) { kinds.SetItemIndex(1); }), 7);
+    EXPECT_EQ(choose([](auto&, TComboBox& kinds) { kinds.SetItemIndex(3); }), kStandardTest);
     EXPECT_EQ(choose([&](TDLG_TaskKind& dialog, TComboBox& kinds) {
                   Screenshot(dialog, L"task_kind");
                   TypeText(&kinds, L"none of them");

@@ -34,6 +34,19 @@ TEST(ZipWriter, WritesAnArchiveForAnIndependentReader)
     EXPECT_EQ(CloseZipArchive(OpenZipArchive(folder + L"no\\folder.zip")), kZip_BadArgument);
 }
 
+TEST(ZipWriter, TakesTheFileSystemsTimesAsTheyAreAndClosesAnEmptyArchiveWithItsEndRecord)
+{
+    const SYSTEMTIME moment{2026, 1, 1, 12, 13, 45, 51, 0}; // A Monday
+    FILETIME time;
+    ASSERT_TRUE(SystemTimeToFileTime(&moment, &time));
+    EXPECT_EQ(FileTimeToDosDateTime(time), (46u << 9 | 1 << 5 | 12) << 16 | 0x6DB9);
+    EXPECT_EQ(FileTimeToUnixTime(time), 1'768'225'551u);
+
+    const TempFolder folder;
+    EXPECT_EQ(CloseZipArchive(OpenZipArchive(folder / L"empty.zip")), kZip_Ok);
+    EXPECT_EQ(ReadFileBytes(folder / L"empty.zip"), std::string("PK\5\6", 4) + std::string(18, '\0'));
+}
+
 TEST(SupportFile, PacksAFileThatIsBeingWrittenAndLeavesNoEmptyArchive)
 {
     const TempFolder folder;

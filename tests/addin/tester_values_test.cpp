@@ -2,6 +2,7 @@
 
 #include "addin/add_in_fixture.h"
 #include "exchange/host_text.h"
+#include "platform/data/database.h"
 
 using namespace CVAPP;
 
@@ -75,6 +76,33 @@ TEST(TesterValues, DatesKeepTheirSecondsAndTagsGiveTheirValue)
     EXPECT_EQ(TextAfterBracketedTag(L"[Serial]: AB-12"), L" AB-12");
     EXPECT_EQ(TextAfterBracketedTag(L"[Wiring:a:b]"), L"a:b");
     EXPECT_EQ(TextAfterBracketedTag(L"Wiring:a]"), L"");
+}
+
+TEST(TesterValues, TheResultsFilterTakesWildcardsAsTheyAreAndIgnoresTheCaseOfAsciiLetters)
+{
+    const TempFolder folder;
+    TUniConnection connection;
+    connection.SetProviderName(L"SQLite");
+    connection.SetSpecificOption(L"ClientLibrary", StageFolder() + L"AddIns\\Quillon\\sqlite3.dll");
+    connection.SetDatabase(folder.Write(L"a.sqlite3", ""));
+    connection.ExecSQL(L"CREATE TABLE tblResults (CustomerNumber TEXT, IDNumber TEXT, TestNumber INTEGER)");
+    connection.ExecSQL(L"INSERT INTO tblResults VALUES ('K_1', 'a%', 1), ('KX1', 'a%', 1), ('k_1', 'A%', 2),"
+                       L"('K_1', 'ab', 1), ('K_1', 'a%x', 3)");
+    TUniQuery query;
+    query.SetConnection(&connection);
+    const auto count = [&](const UnicodeString& customer, const UnicodeString& id, int test) {
+        const CWhereClause filter = BuildWhereClause(customer, id, test);
+        query.GetSQL()->SetText(L"SELECT COUNT(*) FROM tblResults" + filter.Text);
+        for (const auto& [name, value] : filter.Parameters)
+            query.SetParam(name, value);
+        query.Execute();
+        return query.GetField(0)->GetAsInteger();
+    };
+    EXPECT_EQ(count(L"K_1", L"a%", 0), 2);
+    EXPECT_EQ(count({}, L"A%", 1), 2);
+    EXPECT_EQ(count(L"K_1", {}, 3), 1);
+    EXPECT_EQ(BuildWhereClause({}, L"4711", 0).Parameters.size(), 1u);
+    EXPECT_EQ(BuildWhereClause({}, {}, 0).Text, L"");
 }
 
 TEST(TesterValues, WhatTheCodePageLacksIsSpelledOut)

@@ -33,6 +33,7 @@ void TDLG_TaskKind::AfterConstruction()
 bool TDLG_TaskKind::FillTaskKinds(std::int64_t& taskKindId)
 {
     fIds.clear();
+    fStandardId = kStandardTest;
     fCB_TaskKind->Clear();
     AddEntry(L"*Standard*", kStandardTest);
     fCB_TaskKind->SetItemIndex(0);
@@ -45,7 +46,7 @@ bool TDLG_TaskKind::FillTaskKinds(std::int64_t& taskKindId)
         return false;
 
     const int chosen = fCB_TaskKind->GetItemIndex();
-    taskKindId = fIds.at(chosen);
+    taskKindId = fIds.at(chosen) == fStandardId ? kStandardTest : fIds.at(chosen);
     CIniFile settings;
     settings.SetLastTaskKind(fCB_TaskKind->GetItems()->GetString(chosen).Trim());
     if (fCheckBox_NeverUseTask->GetChecked())
@@ -64,7 +65,9 @@ void TDLG_TaskKind::AddHostTaskKinds()
         if (!kind)
             continue;
         const UnicodeString name = kind->GetDsgn();
-        AddEntry(name, SameText(name.Trim(), L"STANDARD") ? kStandardTest : kind->GetId());
+        AddEntry(name, kind->GetId());
+        if (SameText(name.Trim(), L"STANDARD"))
+            fStandardId = kind->GetId();
         if (name.Trim() == lastChoice)
             fCB_TaskKind->SetItemIndex(static_cast<int>(fIds.size()) - 1);
     }

@@ -33,6 +33,8 @@ private:
     void AddHostTaskKinds();
 
     std::vector<std::int64_t> fIds; // One for each entry.
+    /// The host's own kind for the standard test; of several such rows, the last.
+    std::int64_t fStandardId = kStandardTest;
 };
 
 } // namespace CVAPP
