@@ -1,4 +1,5 @@
-"""Fails when the code uses a text key that a language lacks, or when the languages' keys or formats differ."""
+"""Fails when the code uses a text key that a language lacks, when the languages' keys or formats differ, or when the
+label of one user-defined field contains another: the export finds the fields by their labels."""
 
 import re
 import sys
@@ -6,6 +7,7 @@ from pathlib import Path
 
 KEY_IN_CODE = re.compile(r'"((?:IDS|kIDS|kXS)_\w*[A-Za-z0-9])"')
 SECTION_AND_KEY_IN_CODE = re.compile(r'"(ids_\w+)",\s*L?"(\w+)"')
+USER_FIELD_LABEL = re.compile(r"IDS_FUserDef\d+")
 CONVERSION = re.compile(r"%FILENAME%|%[12]\b|%[-+#0-9.lhI]*[a-zA-Z%]")
 
 
@@ -32,6 +34,10 @@ def main(root):
             known |= {key, f"{section} {key}"}
             if CONVERSION.findall(german[section, key]) != CONVERSION.findall(english[section, key]):
                 problems.append(f"{section} {key} takes different arguments in the two languages")
+        for texts in german, english:
+            labels = [text for (_, key), text in texts.items() if USER_FIELD_LABEL.fullmatch(key)]
+            problems += [f"The label {outer!r} contains {inner!r}" for outer in labels for inner in labels
+                         if inner != outer and inner in outer]
 
     for source in [*root.glob("src/**/*.*"), *root.glob("devhost/**/*.*")]:
         code = source.read_text(encoding="utf-8", errors="replace")
