@@ -75,7 +75,7 @@ TEST_P(AddInDialogs, TheTaskKindMustBeAnEntryAndIsOfferedAgain)
 {
     host.GetDatabase().ExecuteScript(
         "DELETE FROM DeviceTaskKind;"
-        "INSERT INTO DeviceTaskKind (K_ID, F_DSGN) VALUES (7, ' standard '), (8, 'Repair'), (9, 'Standard')");
+        "INSERT INTO DeviceTaskKind (K_ID, F_DSGN) VALUES (7, 'Standard'), (8, 'Repair'), (9, ' standard ')");
     const auto choose = [](const std::function<void(TDLG_TaskKind&, TComboBox&)>& work) {
         ExpectForm<TDLG_TaskKind>([&](TDLG_TaskKind& dialog) {
             work(dialog, *Named<TComboBox>(dialog, L"fCB_TaskKind"));
