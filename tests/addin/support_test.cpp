@@ -95,6 +95,24 @@ TEST(SystemInfo, NamesWindowsByVersionKindAndSuite)
     }
 }
 
+TEST_F(AddInTest, TheAddInsFilesAreNamedAfterItsFileAsTheHostReportsIt)
+{
+    const AAddIn& addIn = ThisAddIn();
+    const struct {
+        const wchar_t *file, *settings, *help;
+    } cases[] = {
+        {L"AddIn_X.dll", L"Ini\\AddIn_X.ini", L"Docs\\AddIn_X_English.chm"},
+        {L"X.dll.old.dll", L"Ini\\X.ini", L"Docs\\X_English.chm"}, // Cut where the extension first occurs.
+        {L"X", L"Ini\\ini", L"Docs\\_English.chm"},
+    };
+    for (const auto& c : cases) {
+        host.GetSettings().AddInFile = folder / c.file;
+        EXPECT_EQ(addIn.GetIniFileName(), folder / c.settings);
+        EXPECT_TRUE(addIn.GetChmHelpFileName().view().ends_with(c.help))
+            << testing::PrintToString(addIn.GetChmHelpFileName());
+    }
+}
+
 TEST(UtilityAddIn, TakesItsNamesFromTheProductName)
 {
     struct Named : AAddIn {
