@@ -10,6 +10,7 @@
 #include "addin/dialogs/tester_info_dialog.h"
 #include "devhost/window/pick_dialog.h"
 #include "platform/rtl/numbers.h"
+#include "platform/rtl/streams.h"
 
 using namespace CVAPP;
 
@@ -69,6 +70,12 @@ TEST_P(AddInDialogs, ThePathDialogRemembersTheUsersFileAndGivesItsCopy)
     EXPECT_TRUE(copy.view().ends_with(L"\\Quillon\\tests.sqlite3"));
     EXPECT_EQ(ReadFileBytes(copy), "content");
     EXPECT_EQ(CIniFile().GetLastImportFilePath(), file);
+
+    // An older copy that cannot be replaced is not imported in the place of the user's file.
+    const TFileStream lock(copy, fmOpenRead | fmShareExclusive);
+    ExpectForm<TDLG_ReadDBPath>([](TDLG_ReadDBPath&) { PressKey(VK_RETURN); });
+    ExpectMessage(L"tests.sqlite3");
+    EXPECT_EQ(MakeComponent<TDLG_ReadDBPath>(nullptr)->Execute(), L"");
 }
 
 TEST_P(AddInDialogs, TheTaskKindMustBeAnEntryAndIsOfferedAgain)
