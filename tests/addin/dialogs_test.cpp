@@ -170,6 +170,16 @@ TEST_P(AddInDialogs, TheAboutBoxSwitchesTheSupportModeBehindAGesture)
     EXPECT_EQ(settingsFile.ReadString(L"IMPORT", L"Data file mode", {}), L"none");
 }
 
+TEST_F(AddInTest, TheAboutBoxHasTheColoursOfTheHostsVersion)
+{
+    for (const auto& [version, isOlder] : {std::pair{L"", true}, {L"8F03", true}, {L"8F04", false}, {L"9A01", false}}) {
+        host.GetSettings().Version = version;
+        const auto about = MakeComponent<TINFO_DLG>(nullptr);
+        EXPECT_EQ(Named<TPanel>(*about, L"fPnl_Top")->GetColor(), isOlder ? RGB(203, 229, 254) : RGB(254, 200, 118));
+        EXPECT_EQ(Named<TImage>(*about, L"fImg_Icon_COMPANY")->GetVisible(), isOlder) << version;
+    }
+}
+
 TEST_P(AddInDialogs, DocumentsAreShownAsRichText)
 {
     const auto showsReadMe = [](TForm& form, const wchar_t* editor) {
