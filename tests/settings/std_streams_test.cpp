@@ -39,6 +39,19 @@ TEST(StdStreamAdapters, ReadAndSeekLikeAStandardStream)
     }
 }
 
+TEST(StdStreamAdapters, PutBackNoFurtherThanTheBufferKeeps)
+{
+    const TempFolder folder;
+    CStdInFileStream stream(folder.Write(L"bytes", std::string(600, 'x')));
+    for (int count = 0; count < 257; ++count)
+        stream.get();
+    for (int count = 0; count < 5; ++count)
+        EXPECT_TRUE(stream.unget()) << count;
+    EXPECT_FALSE(stream.unget());
+    stream.clear();
+    EXPECT_EQ(stream.tellg(), 252);
+}
+
 TEST(StdStreamAdapters, StartWhereTheyAreTold)
 {
     for (const auto& [sync, expected] :

@@ -104,6 +104,20 @@ TEST_F(FolderOperations, AttributesReachEveryFileWhichIsStillFound)
     EXPECT_EQ(ExpandFileName(L"."), directory);
 }
 
+TEST_F(FolderOperations, ASearchStepsItsDialogForEachLevelOfAFind)
+{
+    TStringList files;
+    {
+        CProgressDialog dialog;
+        dialog.Prepare(10, false, false, L"Search");
+        EXPECT_TRUE(SearchDirForFilesExt(tree, L"*.txt", &files, dialog.get()));
+        EXPECT_EQ(dialog.getPosition(), 2);
+    }
+    EXPECT_TRUE(SearchDirForFilesProgressed(tree, L"*.bin", &files, {}));
+    EXPECT_EQ(files.GetText(), tree + L"\\a.txt\r\n" + tree + L"\\sub\\deep\\z.txt\r\n" + tree + L"\\b.bin\r\n");
+    EXPECT_FALSE(SearchDirForFilesProgressed(temp / L"missing", L"*", &files, L"Searching"));
+}
+
 TEST_F(FolderOperations, AnEmptyPathIsNotTheRootOfTheDrive)
 {
     // On a drive of its own, so that a fault here can cost no more than the test's files.

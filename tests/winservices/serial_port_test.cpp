@@ -8,6 +8,10 @@ using namespace WIN;
 namespace {
 
 /// A port whose far end answers in upper case. Tests run side by side, so each takes a number of its own.
+///
+/// A pseudo-terminal carries bytes, and nothing of a line: it takes any rate, size, parity and stop bits without using
+/// them, has no modem lines (GetModemStatus, SetDTR and SetRTS fail), raises no events (WaitEvent comes back at once
+/// without any), and has no framing, parity or overrun errors that would stop a driver which aborts on them.
 class AnsweringPort {
 public:
     explicit AnsweringPort(int number) : index(Int2Com(number))
