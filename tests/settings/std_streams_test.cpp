@@ -92,6 +92,7 @@ TYPED_TEST(TokenReaders, ReadTokensAndTellWhereTheyAre)
     TypeParam reader(folder / L"töken");
     EXPECT_EQ(reader.ReadTypeChar(), 'I');
     EXPECT_EQ(reader.ReadInteger(';'), 42);
+    EXPECT_EQ(reader.getCurrLine(), 0);
     char type = 0;
     EXPECT_TRUE(reader.ReadTypeCharEx(type, '#') && type == 'A');
     EXPECT_TRUE(!reader.ReadTypeCharEx(type, '#') && type == 'B');

@@ -43,6 +43,7 @@ protected:
 };
 
 /// Reads ahead, so its position is the reader's and not the framework stream's. A read error there ends the input.
+/// Only the last four bytes delivered can be put back; the standard buffer refuses any further.
 class BTL_API CStdInStreambuf : public AStdStreambuf {
 public:
     explicit CStdInStreambuf(TStream* stream);
