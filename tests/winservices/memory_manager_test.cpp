@@ -36,6 +36,10 @@ TEST(MemoryManager, ReportsTheBlocksThatAreAlive)
 
     EXPECT_EQ(CMemoryManager::Delete(moved), 0);
     FreeMemory(zeroed);
+    {
+        const UnicodeString text = UnicodeString::StringOfChar(L'x', 100);
+        EXPECT_EQ(CMemoryManager::LogLeaks(nowhere), before + 1) << "Strings are allocated through the hooks.";
+    }
     std::thread other(CMemoryManager::StressMemoryManager);
     CMemoryManager::StressMemoryManager();
     other.join();
