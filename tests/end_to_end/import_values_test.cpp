@@ -222,6 +222,17 @@ TEST_F(ImportValues, ADeviceThatFailedLastNeverShowsAsPassed)
     EXPECT_EQ(Select("SELECT DISTINCT K_DUE_DATE_ID FROM TestReport"), "1");
 }
 
+TEST_F(ImportValues, AFailedTestIsNotTakenForThePassedOneOfTheSameMoment)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-05-01 15:00:00");
+    AddTest("A", "1", 2, "2024-05-01 15:00:00", "F");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 2")));
+    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_EQ(Select("SELECT FINAL_RSLT FROM TestReport ORDER BY REPORT_ID"), "0;3");
+    EXPECT_EQ(Select("SELECT STATUS, F_STATUS_OF_STANDARD_TEST FROM Device"), "4|4");
+}
+
 TEST_F(ImportValues, TheNextTestFollowsTheTaskTheHazardClassOrTheTypesInterval)
 {
     AddCustomerWithDevice();

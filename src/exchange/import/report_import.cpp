@@ -32,7 +32,7 @@ void WriteServiceProvider(AwCTestReport& report, const ServiceProvider& provider
 
 bool ReportImport::ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId)
 {
-    if (HasReportOfTestDate(test.TestDate, deviceId))
+    if (HasReportOfTestDate(test.TestDate, FinalResultFromText(test.TestResult), deviceId))
         return false;
     return Explaining(UiText(L"IDS_Ex_AddTestRport"), [&] {
         const RecordId reportId = StoreReport(test, results, deviceId);
@@ -44,14 +44,18 @@ bool ReportImport::ImportTestReport(const CResultHeader& test, const CResultList
     });
 }
 
-bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
+/// The moment alone does not tell a test: a failed test and its repeat may share it, and the one must not hide the
+/// other.
+bool ReportImport::HasReportOfTestDate(TDateTime testDate, int finalResult, RecordId deviceId)
 {
     return Explaining(UiText(L"IDS_Ex_SearchReport"), [&] {
         const AwCDevice* device = fRun.Database().LoadById<AwCDevice>(deviceId);
         const auto* reports = device ? device->GetTestReportSet() : nullptr;
-        for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i)
-            if (ImportRun::Required(reports->GetItem(i)).GetEdblTimestamp1() == testDate)
+        for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i) {
+            const AwCTestReport& report = ImportRun::Required(reports->GetItem(i));
+            if (report.GetEdblTimestamp1() == testDate && report.GetFinalRslt() == finalResult)
                 return true;
+        }
         return false;
     });
 }

@@ -16,12 +16,12 @@ public:
         : fRun(run), fPlanning(run, taskKindId), fDescriptions(descriptions), fTesters(testers)
     {}
 
-    /// True when a report was stored. False for a test that the device has already, and, after a warning, for one
-    /// that the host refused.
+    /// True when a report was stored. False for a test that the device has already (a report of the same moment and
+    /// result), and, after a warning, for one that the host refused.
     bool ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
 
 private:
-    bool HasReportOfTestDate(TDateTime testDate, RecordId deviceId);
+    bool HasReportOfTestDate(TDateTime testDate, int finalResult, RecordId deviceId);
     RecordId StoreReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
     void WriteTester(HKRO::AwCTestReport& report, const CResultHeader& test);
     void UpdateDevice(RecordId deviceId, RecordId reportId);
