@@ -77,3 +77,96 @@ TEST(ProgressInfo, TheSharedDialogShowsARunAndForgetsItsCancel)
     EXPECT_EQ(info->getPosition(), 4);
     EXPECT_FALSE(form.GetVisible());
 }
+
+TEST(Progress64, RaisesTheEndEventAndStartsAgainAfterACancel)
+{
+    BTL::CProgress64Dialog dialog;
+    int ends = 0;
+    const auto count = [&](TObject*) { ++ends; };
+    dialog->OnMaxPosition = Bind(count);
+    dialog.Prepare(0, true, true, L"C");
+    EXPECT_EQ(ends, 1);
+
+    dialog.Prepare(2, true, true, L"C");
+    dialog.Start();
+    dialog.setPosition(1);
+    EXPECT_EQ(ends, 1);
+    dialog.setPosition(3);
+    EXPECT_EQ(ends, 2);
+
+    ClickControl(dialog->fBtn_Cancel);
+    EXPECT_THROW(dialog.setPosition(1), EProgressException);
+    EXPECT_NO_THROW(dialog.Start(2));
+    EXPECT_EQ(dialog.getPosition(), 0);
+    dialog.Stop();
+}
+
+namespace {
+
+/// Keeps what it is given, and leaves the rest to the defaults.
+class KeptProgress : public BTL::AProgressInfo {
+public:
+    std::int64_t getMax() const override { return fMax; }
+    void setMax(std::int64_t value) override { fMax = value; }
+    std::int64_t getPosition() const override { return fPosition; }
+    void setPosition(std::int64_t value) override { fPosition = value; }
+    UnicodeString getCaption() const override { return fCaption; }
+    void setCaption(UnicodeString text) override { fCaption = text; }
+    UnicodeString getText1() const override { return fText1; }
+    void setText1(UnicodeString text) override { fText1 = text; }
+    UnicodeString getText2() const override { return fText2; }
+    void setText2(UnicodeString text) override { fText2 = text; }
+    UnicodeString getTextLines() const override { return fLines; }
+    void setTextLines(UnicodeString text) override { fLines = text; }
+    UnicodeString getMessage() const override { return fMessage; }
+    void setMessage(UnicodeString text) override { fMessage = text; }
+
+private:
+    std::int64_t fMax = -1, fPosition = -1;
+    UnicodeString fCaption, fText1, fText2, fLines, fMessage = L"old";
+};
+
+} // namespace
+
+TEST(ProgressInfo, TheDefaultsWorkThroughTheSetters)
+{
+    BTL::AProgressInfo nothing;
+    nothing.Prepare(5, true, true, L"C", L"A", L"B", L"L", 0);
+    nothing.Start(5);
+    nothing.IncPosition();
+    EXPECT_EQ(nothing.getMax() + nothing.getPosition(), 0);
+    EXPECT_EQ(nothing.getCaption() + nothing.getText(1) + nothing.getTextLines(), L"");
+    EXPECT_FALSE(nothing.getUserCancel());
+
+    KeptProgress kept;
+    kept.Prepare(100, false, false, L"C", L"A", L"B", L"L", 0);
+    EXPECT_EQ(kept.getMax(), 100);
+    EXPECT_EQ(kept.getPosition(), 0);
+    EXPECT_EQ(kept.getCaption() + kept.getText(1) + kept.getText(2) + kept.getTextLines(), L"CABL");
+    EXPECT_EQ(kept.getMessage(), L"");
+
+    kept.IncPosition();
+    kept.Start(0);
+    EXPECT_EQ(kept.getPosition(), 0);
+    EXPECT_EQ(kept.getMax(), 100);
+    kept.Start(50);
+    kept.SetProgressEndPosition();
+    EXPECT_EQ(kept.getPosition(), 50);
+
+    kept.setText(3, L"x");
+    kept.SetText_VA(1, "%d%%", 7);
+    kept.SetText_VA(2, L"%s", L"Ω");
+    EXPECT_EQ(kept.getText(1) + kept.getText(2) + kept.getText(0) + kept.getText(3), L"7%Ω");
+
+    TStringList lines;
+    lines.Add(L"x");
+    kept.Prepare(1, false, false, L"", L"", L"", &lines, 0);
+    EXPECT_EQ(kept.getTextLines().Trim(), L"x");
+    kept.Prepare(1, false, false, L"", L"", L"", static_cast<TStrings*>(nullptr), 0);
+    EXPECT_EQ(kept.getTextLines(), L"");
+
+    BTL::AProgressInfo::SetInvisibleProgressInfo(&kept);
+    EXPECT_EQ(BTL::AProgressInfo::Get(false), &kept);
+    BTL::AProgressInfo::SetInvisibleProgressInfo(nullptr);
+    EXPECT_EQ(BTL::AProgressInfo::Get(false), nullptr);
+}
