@@ -91,6 +91,11 @@ TEST_F(Forms, ControlsAreReachedThroughTheirParents)
     EXPECT_EQ(pages->GetActivePage(), second);
 
     EXPECT_EQ(BTL::FindParentOf(edit, TPageControl::Class()), pages);
+    EXPECT_EQ(BTL::GetFormOf(second), form.get());
+    const auto loose = MakeComponent<TPanel>(nullptr);
+    auto* inner = NewComponent<TPanel>(loose.get());
+    inner->SetParent(loose.get());
+    EXPECT_EQ(BTL::GetFormOf(inner), nullptr);
     EXPECT_TRUE(BTL::IsRoot(edit, pages));
     EXPECT_FALSE(BTL::IsRoot(edit, nullptr));
     BTL::EnableControlsOf(form.get(), TEdit::Class(), false);
