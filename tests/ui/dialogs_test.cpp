@@ -144,13 +144,17 @@ TEST_F(Dialogs, TheGridViewPublishesCellsByName)
     BTL::ExecuteTestSupport(grid, key, {ssCtrl});
     EXPECT_EQ(key, 0);
 
-    ExpectForm<View>([](View& view) {
-        EXPECT_EQ(view.fGridPanel->GetControlCount(), 15);
-        EXPECT_EQ(view.GetHeight(), 200);
-        SaveScreenshot(&view, L"grid_view");
-        view.fCloseMenu->Click();
-    });
-    BTL::ExecuteTestSupport(grid, key = VK_F11, {ssCtrl, ssShift});
+    for (const UnicodeString language : {L"de", L"en"}) {
+        const LibraryTexts translated(language);
+        ExpectForm<View>([&](View& view) {
+            EXPECT_EQ(view.fGridPanel->GetControlCount(), 15);
+            EXPECT_EQ(view.GetHeight(), 200);
+            EXPECT_EQ(view.GetCaption(), I18N_Value(L"ids_HK", L"IDS_GRID_CELLS_TITLE"));
+            SaveScreenshot(&view, L"grid_view_" + language);
+            view.fCloseMenu->Click();
+        });
+        BTL::ExecuteTestSupport(grid, key = VK_F11, {ssCtrl, ssShift});
+    }
 }
 
 TEST(SplashDialog, IsBuiltFromTheProductFolder)

@@ -3,6 +3,7 @@
 #include "foundation/text/measured_values.h"
 #include "foundation/text/number_conversion.h"
 #include "platform/rtl/numbers.h"
+#include "ui/dialogs/common_captions.h"
 #include "ui/forms/control_guards.h"
 #include "ui/forms/wait_cursor.h"
 
@@ -55,6 +56,9 @@ void TBTL_StringGridViewDialog::AfterConstruction()
 {
     TForm::AfterConstruction();
     fCloseMenu->SetShortCut(ShortCut(VK_ESCAPE, {}));
+    BTL::SetCommonCaptions({{this, L"IDS_GRID_CELLS_TITLE"}});
+    if (g_IDS)
+        fCloseMenu->SetCaption(I18N_Value(L"ids_HK", L"IDS_CLOSE"));
 }
 
 void TBTL_StringGridViewDialog::Execute(TStringGrid* grid, bool currentRowOnly)
