@@ -37,7 +37,7 @@ public:
     using CLookAndFeelSet = std::set<TcxLookAndFeel*>;
 
     /// Ends the subscription of an object that is destroyed.
-    class TLookAndFeelListener : public IcxLookAndFeelNotificationListener {
+    class BTL_API TLookAndFeelListener : public IcxLookAndFeelNotificationListener {
     public:
         ~TLookAndFeelListener() override;
         void LookAndFeelDestroying(TcxLookAndFeel* sender) override;
