@@ -45,6 +45,15 @@ void ExpectSample(TGraphic* graphic)
             EXPECT_NEAR(seen.GetCanvas()->GetPixel(x, y) >> shift & 0xFF, color >> shift & 0xFF, 24) << x << ", " << y;
 }
 
+/// The 108 bytes of an enhanced metafile's header record: its type, and its signature at offset 40.
+std::string EnhancedHeader()
+{
+    std::string header(108, '\0');
+    header[0] = EMR_HEADER;
+    header.replace(40, 4, " EMF");
+    return header;
+}
+
 class Graphics : public FormFixture {
 protected:
     TempFolder folder;
@@ -116,7 +125,9 @@ TEST_F(Graphics, StreamsAreRecognisedByTheBytesThatRemain)
                                                           {"MM\0*x"s, kGT_Tif},
                                                           {"\0\0\1\0xx"s, kGT_None},
                                                           {"\0\0\0\0xxx"s, kGT_Ico},
-                                                          {"\xD7\xCD\xC6\x9A and a wrong checksum", kGT_None}};
+                                                          {"\xD7\xCD\xC6\x9A and a wrong checksum", kGT_None},
+                                                          {EnhancedHeader(), kGT_Ico}, // too short, and so a directory
+                                                          {EnhancedHeader() + "x", kGT_Emf}};
     for (const auto& [bytes, type] : cases) {
         TMemoryStream stream;
         stream.SetSize(200);
