@@ -110,6 +110,22 @@ TEST_F(PropertyDocuments, TheCreationIsRecordedOnce)
     EXPECT_TRUE(document.getObjects().empty());
 }
 
+TEST_F(PropertyDocuments, AnObjectWithoutPropertiesKeepsItsSection)
+{
+    CDocument document;
+    document.InsertNewObject(L"Empty")->SetProperties(L"no item");
+    document.InsertNewObject(L"Full")->SetProperty(L"Hint", L"x");
+    document.SaveToFile(file);
+    document.SaveToFile(file);
+    EXPECT_EQ(Sections(), L"__INFO__,Empty,Full");
+    EXPECT_EQ(Section(L"Empty"), L"");
+
+    CDocument read;
+    read.LoadFromFile(file);
+    ASSERT_EQ(read.getObjects().size(), 2u);
+    EXPECT_EQ(read.getObjects().Find(L"Full")->GetPropString(), L"Hint(x)");
+}
+
 TEST_F(PropertyDocuments, AwkwardTextsSurviveBothFormats)
 {
     auto* menu = Named<TPopupMenu>(form.get(), L"Menu");

@@ -96,6 +96,8 @@ public:
             object->GetProperties(properties);
             setSection(name);
             DeleteSection();
+            if (std::ranges::all_of(properties, &UnicodeString::IsEmpty, &CProperty::Name)) // WriteValue() skips those
+                KeepEmptySection();
             for (const CProperty& property : properties)
                 WriteValue(property.Name, property.Value);
         }
@@ -122,6 +124,15 @@ public:
     }
 
 private:
+    /// The name alone, so that reading gives the object again. The profile functions keep a section whose last key
+    /// is deleted, but make none without one.
+    void KeepEmptySection()
+    {
+        constexpr wchar_t kPlaceholder[] = L"_";
+        WriteString(kPlaceholder, L"");
+        DeleteKey(kPlaceholder);
+    }
+
     CObject* fObject = nullptr;
 };
 
