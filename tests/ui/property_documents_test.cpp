@@ -215,6 +215,11 @@ TEST_F(PropertyDocuments, AMenuHasASectionForEachLevel)
     delete fileItem;
     document.SetAndWrite(file, nullptr);
     EXPECT_EQ(Section(L"MAIN_MENU_ITEMS"), LR"(Help=["?"]|)");
+
+    CMenuDoc loaded(menu);
+    loaded.LoadFromFile(file);
+    loaded.SaveToFile(file);
+    EXPECT_EQ(Section(L"MAIN_MENU_ITEMS").Pos(L"Creation"), 0) << "read as a menu item";
 }
 
 TEST_F(PropertyDocuments, OnlyChangesAreKept)

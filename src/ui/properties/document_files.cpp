@@ -10,8 +10,6 @@
 namespace PROP {
 namespace {
 
-constexpr wchar_t kInfoSection[] = L"__INFO__";
-
 // Escaped values are marked, so that a backslash in all the others means itself.
 constexpr std::wstring_view kEscapedStart = L"escaped[";
 

@@ -10,6 +10,9 @@
 // Then it is written as escaped[...], with \r, \n, \t and \\ inside.
 namespace PROP {
 
+/// Who wrote the file and when; it holds no object.
+inline constexpr wchar_t kInfoSection[] = L"__INFO__";
+
 class BTL_API AIniFileImp : public BTL::CWIN_IniFile {
 public:
     AIniFileImp(ADocument* document, const UnicodeString& file, const UnicodeString& section);

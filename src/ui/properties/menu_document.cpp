@@ -69,7 +69,8 @@ void CMenuDoc::DoRead(const UnicodeString& file)
     TStringList sections;
     BTL::CSectionReader(ExpandFileName(file)).GetAllSections(&sections);
     for (const UnicodeString& section : sections)
-        CKeyFormatIniFile(this, file, section).Read();
+        if (section != kInfoSection) // Its keys would be written back as menu items.
+            CKeyFormatIniFile(this, file, section).Read();
 }
 
 } // namespace PROP
