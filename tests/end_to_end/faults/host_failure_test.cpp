@@ -144,6 +144,7 @@ TEST_P(HostFailure, AnExceptionInAnyCallLosesNothingUnnoticed)
             ExpectNothingLostUnnoticed(grid, call, Failure::Exception);
         ExpectCompleteImport(grid);
     });
+    ExpectNothingLeftOpen(); // A failed run's records stay with the dialog's record database, which ends with it.
 }
 
 // A dialog for each run: a refused device kind leads to a numbered type name, which the dialog keeps.
