@@ -155,6 +155,7 @@ TEST_P(HostFailure, ARefusalOfAnyCallLosesNothingUnnoticed)
             WithGrid([&](TCustomForm& grid) { ExpectNothingLostUnnoticed(grid, call, Failure::Refusal); });
         ExpectNothingLeftOpen();
     }
+    WithGrid([&](TCustomForm& grid) { ExpectCompleteImport(grid); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Import, HostFailure, testing::Values(kNewRecords, kRefresh),
