@@ -192,4 +192,45 @@ TEST_F(HostFailureBeforeTheRun, IsShownOrPassedToTheHost)
     EXPECT_TRUE(user.Import(testerFile));
 }
 
+using HostFailureInTheFirstImport = FaultTest;
+
+// Only the first import of a process asks for the field numbers, which the add-in then keeps. Each run lets the number
+// that failed last be asked for again, and fails the next one still unknown.
+TEST_F(HostFailureInTheFirstImport, KeepsNoFieldNumberThatFailed)
+{
+    auto user = MakeUser();
+    const std::string before = Records();
+    RememberRecords();
+    int run = 1;
+    for (; run <= 200 && !HasFailure(); ++run) {
+        SCOPED_TRACE(run);
+        RestoreRecords();
+        host.GetFunctions().FailFunction("_CRoObjectDef.GetFieldNo", Failure::Exception, run == 1 ? 1 : 2);
+        bool imported = false;
+        try {
+            imported = user.Import(testerFile);
+        } catch (const Exception&) {
+            // The host shows it.
+        }
+        ExpectNothingLeftOpen();
+        if (host.GetFunctions().GetFailedFunction().empty())
+            break;
+        // A run may also end with what it could store, and a warning of the rest.
+        if (Records() == before) {
+            EXPECT_FALSE(imported);
+        }
+    }
+    EXPECT_GT(run, 10) << "The first import asks for fewer numbers than it needs.";
+    EXPECT_LE(run, 200) << "A number that failed is asked for again and again.";
+
+    TakeMessages();
+    RestoreRecords();
+    ASSERT_TRUE(user.Import(testerFile));
+    EXPECT_THAT(TakeMessages(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_EQ(Select("SELECT DEV_NO FROM Device ORDER BY 1"), "A;B");
+    EXPECT_EQ(Select("SELECT count(*) FROM TestReport JOIN Device USING (DEV_ID) JOIN TestReportItem USING (REPORT_ID)"
+                     " JOIN TestRslt USING (ITEM_ID) WHERE TEST_DATE NOTNULL AND RSLT_VALUE NOTNULL"),
+              "3");
+}
+
 } // namespace
