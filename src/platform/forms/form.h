@@ -70,7 +70,6 @@ class FRAMEWORK_API TCustomForm : public TCustomControl {
     TModalResult ShowModal();
     TModalResult GetModalResult() const { return fModalResult; }
     void SetModalResult(TModalResult result) { fModalResult = result; }
-    bool IsModal() const { return fModal; }
     /// What the close button does. It cancels a modal form, and ends the application for the main form.
     void Close();
     /// Frees the form once the current messages have been handled, so a form's own handler may call it.

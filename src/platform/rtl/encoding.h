@@ -14,7 +14,6 @@ public:
 
     // The standard encodings belong to the framework and are never freed.
     static TEncoding* Default(); ///< The system's code page.
-    static TEncoding* ANSI() { return Default(); }
     static TEncoding* UTF8();
     static TEncoding* Unicode(); ///< UTF-16, low byte first.
     static TEncoding* BigEndianUnicode();

@@ -136,11 +136,6 @@ UnicodeString Detail::UnsignedToStr(std::uint64_t value)
     return DecimalText(value);
 }
 
-bool TryStrToInt(std::wstring_view text, int& value)
-{
-    return ParseInteger(text, value) == 0;
-}
-
 bool TryStrToInt64(std::wstring_view text, std::int64_t& value)
 {
     return ParseInteger(text, value) == 0;

@@ -34,7 +34,6 @@ UnicodeString IntToHex(Integer value, int digits)
 
 /// An integer is: blanks, a sign, then decimal digits, or hexadecimal ones behind "$", "0x" or "x"; nothing may follow.
 /// A decimal number must fit the type; a hexadecimal one may also set its sign bit.
-FRAMEWORK_API bool TryStrToInt(std::wstring_view text, int& value);
 FRAMEWORK_API bool TryStrToInt64(std::wstring_view text, std::int64_t& value);
 FRAMEWORK_API int StrToInt(std::wstring_view text);
 FRAMEWORK_API std::int64_t StrToInt64(std::wstring_view text);

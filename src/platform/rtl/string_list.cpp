@@ -97,14 +97,6 @@ bool TStrings::Equals(const TStrings* other) const
     return true;
 }
 
-int TStrings::IndexOfObject(const TObject* object) const
-{
-    for (int i = 0, count = GetCount(); i < count; ++i)
-        if (GetObject(i) == object)
-            return i;
-    return -1;
-}
-
 UnicodeString TStrings::GetText() const
 {
     UnicodeString text;

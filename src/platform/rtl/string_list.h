@@ -34,7 +34,6 @@ class FRAMEWORK_API TStrings : public TPersistent {
     void Assign(const TPersistent* source) override;
     /// The same lines in the same order; case counts, objects don't.
     bool Equals(const TStrings* other) const;
-    int IndexOfObject(const TObject* object) const;
 
     /// Each line followed by CR LF. On setting, CR LF, LF and CR all end a line.
     virtual UnicodeString GetText() const;

@@ -35,11 +35,6 @@ UnicodeString LowerCase(const UnicodeString& text)
     return MapCharacters(text, AsciiLower);
 }
 
-int CompareStr(std::wstring_view left, std::wstring_view right)
-{
-    return left.compare(right);
-}
-
 int CompareText(std::wstring_view left, std::wstring_view right)
 {
     for (std::size_t i = 0; i < std::min(left.size(), right.size()); ++i)

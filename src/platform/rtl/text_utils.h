@@ -45,9 +45,6 @@ FRAMEWORK_API UnicodeString LowerCase(const UnicodeString& text);
 
 // The comparisons return a value below, equal to or above zero.
 
-/// By character codes.
-FRAMEWORK_API int CompareStr(std::wstring_view left, std::wstring_view right);
-
 /// By character codes, with the letters of ASCII in upper case.
 FRAMEWORK_API int CompareText(std::wstring_view left, std::wstring_view right);
 FRAMEWORK_API bool SameText(std::wstring_view left, std::wstring_view right);

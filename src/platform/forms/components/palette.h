@@ -4,8 +4,7 @@
 
 namespace System {
 
-/// Registers the classes, as RegisterClass() does, and lists them for design tools on a page of the palette.
+/// Registers the classes, as RegisterClass() does. The page names where a design tool would offer them.
 FRAMEWORK_API void RegisterComponents(const UnicodeString& page, std::initializer_list<TMetaClass*> classes);
-FRAMEWORK_API std::vector<TMetaClass*> GetPaletteClasses(const UnicodeString& page);
 
 } // namespace System

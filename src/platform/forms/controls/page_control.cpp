@@ -76,11 +76,6 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner)
     SetTabStop(true);
 }
 
-TTabSheet* TPageControl::GetPage(int index) const
-{
-    return fPages[CheckedIndex(index, fPages.size())];
-}
-
 std::vector<TTabSheet*> TPageControl::GetTabs() const
 {
     std::vector<TTabSheet*> tabs;
@@ -106,11 +101,6 @@ void TPageControl::SetActivePage(TTabSheet* page)
 int TPageControl::GetActivePageIndex() const
 {
     return IndexIn(fPages, fActivePage);
-}
-
-void TPageControl::SetActivePageIndex(int index)
-{
-    SetActivePage(PageAt(fPages, index));
 }
 
 int TPageControl::GetTabIndex() const

@@ -32,13 +32,11 @@ class FRAMEWORK_API TPageControl : public TWinControl {
     explicit TPageControl(TComponent* owner);
 
     int GetPageCount() const { return static_cast<int>(fPages.size()); }
-    TTabSheet* GetPage(int index) const;
     TTabSheet* GetActivePage() const { return fActivePage; }
     void SetActivePage(TTabSheet* page);
-    /// Among all pages; -1, like any index outside them, is none.
+    /// Among all pages; -1 is none.
     int GetActivePageIndex() const;
-    void SetActivePageIndex(int index);
-    /// The same among the pages whose tab is visible.
+    /// Among the pages whose tab is visible; -1, like any index outside them, is none.
     int GetTabIndex() const;
     virtual void SetTabIndex(int index);
     void ShowControl(TControl* control) override;

@@ -145,14 +145,6 @@ TColor TCanvas::GetPixel(int x, int y) const
     return color == CLR_INVALID ? clNone : static_cast<TColor>(color);
 }
 
-void TCanvas::CopyRect(const TRect& target, const TCanvas* source, const TRect& sourceRect)
-{
-    const SavedContext saved(GetHandle());
-    SetStretchBltMode(fHandle, COLORONCOLOR);
-    StretchBlt(fHandle, target.left, target.top, target.Width(), target.Height(), source->GetHandle(), sourceRect.left,
-               sourceRect.top, sourceRect.Width(), sourceRect.Height(), SRCCOPY);
-}
-
 void TCanvas::Draw(int x, int y, const TGraphic* graphic)
 {
     if (graphic)

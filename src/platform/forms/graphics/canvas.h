@@ -67,7 +67,6 @@ public:
     /// One pixel wide, inside `rect`.
     void Frame3D(const TRect& rect, TColor topLeft, TColor bottomRight);
     TColor GetPixel(int x, int y) const;
-    void CopyRect(const TRect& target, const TCanvas* source, const TRect& sourceRect);
     /// A null or empty graphic draws nothing.
     void Draw(int x, int y, const TGraphic* graphic);
     void StretchDraw(const TRect& rect, const TGraphic* graphic);
