@@ -12,11 +12,6 @@ void TRegistry::SetRootKey(HKEY root)
     fRoot = root;
 }
 
-bool TRegistry::KeyExists(const UnicodeString& key) const
-{
-    return static_cast<bool>(Open(key));
-}
-
 bool TRegistry::OpenKey(const UnicodeString& key)
 {
     fKey = Open(key);

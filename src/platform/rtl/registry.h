@@ -11,7 +11,6 @@ public:
     explicit TRegistry(REGSAM access = KEY_READ) : fAccess(access) {}
 
     void SetRootKey(HKEY root);
-    bool KeyExists(const UnicodeString& key) const;
     /// Makes an existing key the current one.
     bool OpenKey(const UnicodeString& key);
     void CloseKey() { fKey.reset(); }

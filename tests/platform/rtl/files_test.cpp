@@ -112,7 +112,7 @@ TEST(Registry, ReadsTextsAsTheyAreStored)
     EXPECT_THROW(registry.ReadString(L"Number"), ERegistryException);
 
     RegDeleteKeyW(HKEY_CURRENT_USER, key);
-    EXPECT_FALSE(registry.KeyExists(key));
+    EXPECT_FALSE(TRegistry().OpenKey(key));
 }
 
 } // namespace
