@@ -81,23 +81,26 @@ TEST_F(ShellStarts, ASupportFileThatIsNotWholeOrNotOnTheDesktopIsNotOffered)
     EXPECT_FALSE(FileExists(archive));
 }
 
+std::function<void(HWND)> gSystemDialogWork;
+
+void CALLBACK WorkSystemDialogOnTimer(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const HWND window = GetActiveWindow();
+    if (!IsWindowVisible(window) || GetClassLongPtrW(window, GCW_ATOM) != reinterpret_cast<ULONG_PTR>(WC_DIALOG))
+        return;
+    KillTimer(nullptr, timer);
+    gSystemDialogWork(window);
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+}
+
 /// The next file dialog is the system's own. `work` gets its window, which is then confirmed.
 void ExpectSystemDialog(std::function<void(HWND)> work)
 {
-    static std::function<void(HWND)> pending;
-    pending = std::move(work);
+    gSystemDialogWork = std::move(work);
     ExpectDialog([](Dialog& dialog) {
         const DialogHook hook = SetDialogHook(nullptr);
         const ScopeExit restore([&] { SetDialogHook(hook); });
-        SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR timer, DWORD) {
-            const HWND window = GetActiveWindow();
-            if (!IsWindowVisible(window) ||
-                GetClassLongPtrW(window, GCW_ATOM) != reinterpret_cast<ULONG_PTR>(WC_DIALOG))
-                return;
-            KillTimer(nullptr, timer);
-            pending(window);
-            PostMessageW(window, WM_COMMAND, IDOK, 0);
-        });
+        SetTimer(nullptr, 0, 100, WorkSystemDialogOnTimer);
         dialog.result = dialog.fileDialog->Execute() ? mrOk : mrCancel;
     });
 }
