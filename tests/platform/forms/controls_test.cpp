@@ -7,6 +7,8 @@
 
 #include <richedit.h>
 
+#include <cstring>
+
 namespace {
 
 TPanel* AddPanel(TWinControl* parent, TAlign align, int size)
@@ -117,6 +119,17 @@ TEST(Mouse, ReachesControlsWithAndWithoutAWindow)
     ClickControl(form->fImage, mbRight, {ssCtrl});
     EXPECT_EQ(seen, (TShiftState{ssCtrl, ssRight}));
     EXPECT_EQ(form->TakeEvents(), L"fCopy:click ");
+}
+
+TEST(Notifications, APackedOneAtAnOddAddressIsLeftToTheSystem)
+{
+    const auto form = ShowForm<TGalleryForm>();
+    alignas(NMHDR) std::byte buffer[sizeof(NMTCKEYDOWN) + 2]{};
+    const NMHDR header{form->fPages->GetHandle(), 0, static_cast<UINT>(TCN_KEYDOWN)};
+    std::memcpy(buffer + 2, &header, sizeof header);
+    EXPECT_EQ(SendMessageW(form->fPages->GetParent()->GetHandle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(buffer + 2)),
+              0);
+    EXPECT_EQ(form->TakeEvents(), L"");
 }
 
 TEST(Mouse, OverAControlWithAHintShowsIt)

@@ -404,6 +404,10 @@ void TWinControl::Dispatch(TMessage& message)
 
 bool TWinControl::ReflectToChild(TMessage& message)
 {
+    // The key-down notifications of list views, tree views and tabs are packed, and may lie at any address. No control
+    // here takes them, and reading one as a header would be undefined.
+    if (message.Msg == WM_NOTIFY && message.LParam % alignof(NMHDR) != 0)
+        return false;
     auto* header = reinterpret_cast<NMHDR*>(message.LParam);
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(message.LParam);
     const HWND source = message.Msg == WM_NOTIFY     ? header->hwndFrom
