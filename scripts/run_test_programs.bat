@@ -8,6 +8,8 @@ cd /d "%~dp0.."
 set "PATH=%CD%\stage\Bin;%CD%\stage\AddIns\Quillon;%PATH%"
 rem Without a window manager, Wine would wait two seconds whenever a window is hidden.
 reg add "HKCU\Software\Wine\X11 Driver" /v Managed /d N /f >nul 2>&1
+rem A program that crashes ends, instead of waiting in the debugger's window for a user.
+reg add "HKCU\Software\Wine\DllOverrides" /v winedbg.exe /d "" /f >nul 2>&1
 if not exist logs mkdir logs
 set failed=0
 for %%p in (%*) do call :program %%p
