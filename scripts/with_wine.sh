@@ -5,6 +5,14 @@
 #   QUILLON_WINEPREFIX   names a prefix to keep, which saves the ten seconds that a new one takes
 source "$(dirname "$0")/common.sh"
 
+# Without its preloader, this Wine's loader lies below 4 GB, and the kernel puts its heap anywhere in the gigabyte above
+# it. About once in 1500 starts, the heap covers the page that Wine needs at 0x7ffe0000, and the program ends with
+# status 1 before it runs, saying nothing unless WINEDEBUG shows errors. A fixed layout, which every process under this
+# one inherits, keeps the heap just above the loader.
+if ((!(0x$(</proc/self/personality) & 0x40000))) && setarch "$(uname -m)" -R true 2>/dev/null; then
+  exec setarch "$(uname -m)" -R "$0" "$@"
+fi
+
 scratch=$(mktemp -d)
 display_server=
 clean_up() {
