@@ -2,7 +2,8 @@
 rem run_test_programs.bat PROGRAM...
 rem Runs test programs that lie in tests\ beside stage\, one line for each. A program that fails has each of its tests
 rem run again in a process of its own, as CTest runs them, since some keep folders and host functions for the process.
-rem Exits with 1 when a test fails on its own too.
+rem Exits with 1 when a test fails on its own too. A program that crashes ends with its exception's code, which is
+rem negative, and which "if errorlevel 1" would take for success.
 setlocal
 cd /d "%~dp0.."
 set "PATH=%CD%\stage\Bin;%CD%\stage\AddIns\Quillon;%PATH%"
@@ -17,7 +18,7 @@ exit /b %failed%
 
 :program
 tests\%1.exe >logs\%1.txt 2>&1
-if not errorlevel 1 (
+if %errorlevel%==0 (
   echo %1: all passed
   exit /b 0
 )
@@ -38,7 +39,7 @@ if not "%line:~0,1%"==" " (
 )
 set /a count+=1
 tests\%1.exe --gtest_filter=%suite%%first% >logs\alone.txt 2>&1
-if errorlevel 1 (
+if not %errorlevel%==0 (
   set failed=1
   echo   FAILED alone: %suite%%first%
   type logs\alone.txt
