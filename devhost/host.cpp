@@ -87,6 +87,7 @@ void Host::UnloadAddIn()
         fAddIn.Call("BeforeDelete");
     }
     fPeers.Clear();
+    fFormClasses.Clear();
     fAddIn.Unload();
 }
 

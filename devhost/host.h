@@ -4,6 +4,7 @@
 #include "devhost/database/lists.h"
 #include "devhost/protocol/add_in_module.h"
 #include "devhost/protocol/peers.h"
+#include "devhost/services/form_classes.h"
 #include "devhost/services/menus.h"
 #include "platform/forms/application.h"
 
@@ -63,6 +64,7 @@ public:
     AddInModule& GetAddIn() { return fAddIn; }
     PeerTable& GetPeers() { return fPeers; }
     MenuBar& GetMenuBar() { return fMenuBar; }
+    FormClasses& GetFormClasses() { return fFormClasses; }
 
 private:
     void SetUpTexts();
@@ -75,6 +77,7 @@ private:
     FunctionTable fFunctions;
     AddInModule fAddIn;
     MenuBar fMenuBar;
+    FormClasses fFormClasses;
     PeerTable fPeers;
     bool fAddInInitialised = false;
 };

@@ -31,8 +31,13 @@ void ServeApplication(Host& host)
     ServeText<AddIn::GetLastErrorMessage>(host, [&] { return functions.GetLastErrorText(); });
     functions.Serve<AddIn::GetAppVersionInfo>(
         [&](AW::HostContext, AW::CAppVersionInfo* info) { info->SupportsTaskKinds = settings.SupportsTaskKinds; });
-    // Kalvoran lets its users redesign the forms that it is told of. There is no such designer here.
-    functions.Serve<AddIn::RegisterFormClass>([](AW::HostContext, const TMetaClass*) {});
+    // Kalvoran lets its users redesign the forms that it is told of. There is no such designer here; the classes are
+    // kept and checked all the same, so that a registration that could not work fails here too.
+    functions.Serve<AddIn::RegisterFormClass>([&host](AW::HostContext context, const TMetaClass* formClass) {
+        if (context != host.GetAddIn().GetBlock().Context)
+            throw HostError(L"The add-in registered a form class with another context than its own.");
+        host.GetFormClasses().Register(formClass);
+    });
 
     ServeLinks<Protocol::UserRights>(host);
     PeerService<Peer>(host).Serve<Protocol::UserRights::HasPrivilege>(

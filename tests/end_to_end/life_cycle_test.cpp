@@ -57,4 +57,44 @@ TEST_F(ExchangeTest, AUserWithoutTheRightSeesOnlyAWarning)
     host.RunCommand(205);
 }
 
+/// The names of the form classes that the host keeps.
+std::vector<UnicodeString> FormClassesOf(DevHost::Host& host)
+{
+    std::vector<UnicodeString> names;
+    for (const TMetaClass* formClass : host.GetFormClasses().GetAll())
+        names.emplace_back(formClass->ClassName());
+    return names;
+}
+
+TEST_F(ExchangeTest, TheHostKeepsEachFormClassOnceAndRefusesWhatIsNoFormOrTakesAKeptName)
+{
+    // Three are handed over at the start; the path dialog's class comes again with the dialog.
+    const UnicodeString kept[] = {L"TDLG_PREFS", L"TDLG_PROGBAR", L"TDLG_ReadDBPath", L"TINFO_DLG"};
+    for (int shown = 0; shown < 2; ++shown) {
+        ExpectAddInForm(L"TINFO_DLG", [](TCustomForm& about) { about.Close(); });
+        host.RunCommand(201);
+    }
+    ExpectAddInForm(L"TDLG_ReadDBPath", [](TCustomForm& path) { path.Close(); });
+    host.RunCommand(204);
+    EXPECT_THAT(FormClassesOf(host), testing::ElementsAreArray(kept));
+
+    using Register = void(AW::HostContext, const TMetaClass*);
+    const auto registerFormClass =
+        reinterpret_cast<Register*>(host.GetFunctions().Fetch("CAddIn", "RegisterFormClass"));
+    const AW::HostContext context = host.GetAddIn().GetBlock().Context;
+    TMetaClass namesake(L"tinfo_dlg", TForm::Class(), nullptr);
+    const std::pair<AW::HostContext, const TMetaClass*> refused[] = {
+        {context, nullptr},
+        {context, TButton::Class()},
+        {context, &namesake},
+        {&namesake, TForm::Class()},
+    };
+    for (const auto& [givenContext, formClass] : refused)
+        EXPECT_THAT([&] { registerFormClass(givenContext, formClass); }, testing::Throws<DevHost::HostError>());
+    EXPECT_THAT(FormClassesOf(host), testing::ElementsAreArray(kept));
+
+    host.UnloadAddIn();
+    EXPECT_THAT(FormClassesOf(host), testing::IsEmpty()); // They lay in the DLL.
+}
+
 } // namespace
