@@ -100,6 +100,33 @@ void Host::RunCommand(int command)
     throw HostError(FormatText(L"The add-in offers no menu entry for command %d.", command));
 }
 
+AddInListing Host::ListAddIn() const
+{
+    // Each text is copied at once: the next text call of the add-in overwrites it.
+    return {
+        .Caption = fAddIn.Call<const wchar_t*>("GetCaption"),
+        .VersionText = fAddIn.Call<const wchar_t*>("GetVersionText"),
+        .VersionNo = fAddIn.Call<std::int64_t>("GetVersionNo"),
+        .HasOptions = fAddIn.Call<bool>("HasOptionsDialog"),
+        .HasHelp = fAddIn.Call<bool>("HasHelp"),
+    };
+}
+
+void Host::ShowAddInOptions()
+{
+    if (!fAddIn.Call<bool>("HasOptionsDialog"))
+        throw HostError(L"The add-in has no options dialog.");
+    fAddIn.Call("ExecuteOptionsDialog");
+}
+
+void Host::ShowAddInHelp()
+{
+    if (!fAddIn.Call<bool>("HasHelp"))
+        throw HostError(L"The add-in has no help.");
+    constexpr AW::HostValue kNoHelpContext = 0;
+    fAddIn.Call("ExecuteHelp", kNoHelpContext);
+}
+
 void Host::SetUpTexts()
 {
     TIniFile languageFile(fSettings.DataFolder + L"Ini\\Language.ini");

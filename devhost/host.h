@@ -32,6 +32,15 @@ struct Settings {
     std::string DeviceListSql = kDeviceListSql;
 };
 
+/// What the host's list of add-ins shows of one, in the add-in's own words.
+struct AddInListing {
+    UnicodeString Caption;
+    UnicodeString VersionText;
+    std::int64_t VersionNo = 0;
+    bool HasOptions = false;
+    bool HasHelp = false;
+};
+
 /// Takes the place of Kalvoran: it keeps a database, and serves one add-in through the plug-in protocol.
 ///
 /// It sets up `g_IDS`, and `Application` unless there is one. The add-in's user folders stay those of the first host
@@ -56,6 +65,13 @@ public:
     /// Chooses the add-in's first menu entry with that command, as a user would. The add-in's exceptions pass.
     /// Raises HostError when no such entry is visible and enabled.
     void RunCommand(int command);
+
+    /// Asks the add-in for what the list of add-ins shows of it. Its exceptions pass.
+    AddInListing ListAddIn() const;
+    /// Has the add-in show its options, as the host's button for them does. Raises HostError when it has none.
+    void ShowAddInOptions();
+    /// Has the add-in show its help, as the host's button for it does. Raises HostError when it has none.
+    void ShowAddInHelp();
 
     Settings& GetSettings() { return fSettings; }
     UnicodeString GetLogFolder() const { return fSettings.DataFolder + L"Log\\"; }

@@ -24,15 +24,21 @@ void MainWindow::Attach(Host& host)
     host.GetMenuBar().GetMenu().GetItems()->Insert(0, fFileMenu.get());
     host.GetMenuBar().OnCommandDone = Bind<&MainWindow::CommandDone>(this);
     SetMenu(&host.GetMenuBar().GetMenu());
-    SetMinimumClientSize(*this, 880, 620);
+    SetMinimumClientSize(*this, 880, 696);
+
+    AddLabel(L"Add-ins", {akLeft, akTop}, 8);
+    fAddIns = AddControl<TStringGrid>(*this, {akLeft, akTop, akRight}, 10, 26, 764, 52);
+    fOptions = AddButton(L"&Options...", 26, Bind<&MainWindow::ShowOptions>(this));
+    fHelp = AddButton(L"&Help", 53, Bind<&MainWindow::ShowHelp>(this));
+    ListAddIn();
 
     const TAnchors bottom{akLeft, akRight, akBottom};
-    fDevicesLabel = AddLabel(L"Devices", {akLeft, akTop}, 8);
-    fDevices = AddControl<TableView>(*this, {akLeft, akTop, akRight, akBottom}, 10, 26, 860, 250);
-    AddLabel(L"Test reports of the selected device", {akLeft, akBottom}, 284);
-    fReports = AddControl<TableView>(*this, bottom, 10, 302, 860, 100);
-    AddLabel(L"Measured values of the selected report", {akLeft, akBottom}, 410);
-    fValues = AddControl<TableView>(*this, bottom, 10, 428, 860, 182);
+    fDevicesLabel = AddLabel(L"Devices", {akLeft, akTop}, 84);
+    fDevices = AddControl<TableView>(*this, {akLeft, akTop, akRight, akBottom}, 10, 102, 860, 250);
+    AddLabel(L"Test reports of the selected device", {akLeft, akBottom}, 360);
+    fReports = AddControl<TableView>(*this, bottom, 10, 378, 860, 100);
+    AddLabel(L"Measured values of the selected report", {akLeft, akBottom}, 486);
+    fValues = AddControl<TableView>(*this, bottom, 10, 504, 860, 182);
 
     fDevices->OnSelectionChanged = Bind<&MainWindow::LoadReports>(this);
     fReports->OnSelectionChanged = Bind<&MainWindow::LoadValues>(this);
@@ -44,6 +50,55 @@ TLabel* MainWindow::AddLabel(const UnicodeString& caption, TAnchors anchors, int
     auto* label = AddControl<TLabel>(*this, anchors, 10, top, 400, 15);
     label->SetCaption(caption);
     return label;
+}
+
+TButton* MainWindow::AddButton(const UnicodeString& caption, int top, TNotifyEvent click)
+{
+    auto* button = AddControl<TButton>(*this, {akTop, akRight}, 784, top, 86, 25);
+    button->SetCaption(caption);
+    button->OnClick = click;
+    return button;
+}
+
+void MainWindow::ListAddIn()
+{
+    const AddInListing addIn = fHost->ListAddIn();
+    const std::pair<const wchar_t*, UnicodeString> columns[] = {
+        {L"Add-in", addIn.Caption},
+        {L"Version", addIn.VersionText},
+        {L"Version number", FormatText(L"%lld", addIn.VersionNo)},
+    };
+    constexpr int kWidths[] = {300, 260, 200}; // Together as wide as the list within its frame.
+    fAddIns->SetOptions({goRowSelect});
+    fAddIns->SetColCount(std::ssize(columns));
+    fAddIns->SetRowCount(2);
+    fAddIns->SetFixedCols(0);
+    for (int column = 0; const auto& [head, text] : columns) {
+        fAddIns->SetCell(column, 0, head);
+        fAddIns->SetCell(column, 1, text);
+        fAddIns->SetColWidth(column, Scaled(kWidths[column]));
+        ++column;
+    }
+    fOptions->SetEnabled(addIn.HasOptions);
+    fHelp->SetEnabled(addIn.HasHelp);
+}
+
+void MainWindow::ShowOptions(TObject*)
+{
+    try {
+        fHost->ShowAddInOptions();
+    } catch (...) {
+        HandleCurrentException(this);
+    }
+}
+
+void MainWindow::ShowHelp(TObject*)
+{
+    try {
+        fHost->ShowAddInHelp();
+    } catch (...) {
+        HandleCurrentException(this);
+    }
 }
 
 void MainWindow::CommandDone(TObject* sender) noexcept

@@ -1,3 +1,4 @@
+#include "devhost/window/main_window.h"
 #include "end_to_end/exchange_fixture.h"
 
 #include "platform/forms/menus.h"
@@ -55,6 +56,53 @@ TEST_F(ExchangeTest, AUserWithoutTheRightSeesOnlyAWarning)
     host.GetSettings().Rights = {5};
     ExpectMessage(L"right to export");
     host.RunCommand(205);
+}
+
+/// The development host's window, as it opens at a start.
+class HostWindow : public testing::TestWithParam<const char*> {
+protected:
+    HostWindow()
+    {
+        folder.Write(L"Ini\\AddIn_Quillon.ini", "[STANDARD]\r\nShow first use dialog=0\r\n");
+        host.LoadAddIn();
+        window->Attach(host);
+        window->Show();
+        host.InitAddIn();
+    }
+
+    TempFolder folder;
+    DevHost::Host host{{.DataFolder = folder.Path(), .Language = GetParam()}};
+    const std::unique_ptr<DevHost::MainWindow> window = MakeComponent<DevHost::MainWindow>(nullptr);
+};
+INSTANTIATE_TEST_SUITE_P(, HostWindow, testing::Values("German", "English"), [](auto info) { return info.param; });
+
+TEST_P(HostWindow, ListsTheAddInAsItReportsItselfAndOpensItsOptions)
+{
+    const TStringGrid& list = window->GetAddIns();
+    EXPECT_EQ(list.GetRowCount(), 2);
+    EXPECT_EQ(list.GetCell(0, 1) + L" | " + list.GetCell(1, 1) + L" | " + list.GetCell(2, 1),
+              L"CORVANTA - App Quillon | Version 12.115.2601.12 | 0"); // Its file version is no integer.
+    SaveScreenshot(window.get(), L"development_host_" + UnicodeString(GetParam()));
+
+    const UnicodeString settings = folder / L"Ini\\AddIn_Quillon.ini";
+    constexpr wchar_t kKey[] = L"Referesh import customer data";
+    EXPECT_FALSE(TIniFile(settings).ReadBool(L"SPECIFIC", kKey, false));
+    ExpectAddInForm(L"TDLG_PREFS", [](TCustomForm& options) {
+        ClickControl(Named<TCheckBox>(options, L"fCB_RefreshCustData"));
+        ClickControl(Named<TButton>(options, L"Fbtn_Ok"));
+    });
+    ClickControl(&window->GetOptionsButton());
+    EXPECT_TRUE(TIniFile(settings).ReadBool(L"SPECIFIC", kKey, false));
+}
+
+TEST_F(ExchangeTest, WithoutAHelpFileTheHostOffersNoHelp)
+{
+    folder.Write(L"Ini\\Language.ini", "[MAIN]\r\nLanguage=Latin\r\n"); // No document is written in it.
+    const auto window = MakeComponent<DevHost::MainWindow>(nullptr);
+    window->Attach(host);
+    EXPECT_FALSE(window->GetHelpButton().GetEnabled());
+    EXPECT_TRUE(window->GetOptionsButton().GetEnabled());
+    EXPECT_THAT([&] { host.ShowAddInHelp(); }, testing::Throws<DevHost::HostError>());
 }
 
 /// The names of the form classes that the host keeps.

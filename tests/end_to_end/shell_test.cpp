@@ -1,3 +1,4 @@
+#include "devhost/window/main_window.h"
 #include "end_to_end/exchange_fixture.h"
 
 #include "platform/forms/dialogs.h"
@@ -18,7 +19,7 @@ protected:
     const UnicodeString command = L"\"" + probe.Path() + L"\" %1";
 };
 
-TEST_F(ShellStarts, TheHelpEntryAndF1OpenTheHelpPageInTheBrowser)
+TEST_F(ShellStarts, TheHelpEntryTheHostsHelpButtonAndF1OpenTheHelpPageInTheBrowser)
 {
     const ClassValue type(L".html", L"htmlfile");
     const ClassValue browser(L"htmlfile\\shell\\open\\command", command);
@@ -28,6 +29,13 @@ TEST_F(ShellStarts, TheHelpEntryAndF1OpenTheHelpPageInTheBrowser)
     };
     host.RunCommand(203);
     expectHelp();
+    {
+        const auto window = MakeComponent<DevHost::MainWindow>(nullptr);
+        window->Attach(host);
+        window->Show();
+        ClickControl(&window->GetHelpButton());
+        expectHelp();
+    }
     WithGrid([&](TCustomForm& grid) {
         PressKey(VK_F1, {ssShift});
         expectHelp();
