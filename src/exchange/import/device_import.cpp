@@ -33,8 +33,10 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
     References references{.customer = customerId};
     if (fRun.Settings().GetDepartmentAsLocation())
         references.location = fMasterData.ImportLocation(device.Location, customerId);
-    else if (const auto* department = fMasterData.FindOrCreateDepartment(device.Location))
+    else if (const auto* department = fMasterData.FindOrCreateDepartment(device.Location)) {
         references.department = department->GetId();
+        references.departmentRecord = department;
+    }
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
     references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
@@ -87,7 +89,9 @@ RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const Refere
         record->SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
         if (fRun.Settings().GetDepartmentAsLocation()) {
             record->SetLocationId(references.location);
-        } else if (const auto* department = fMasterData.FindOrCreateDepartment(device.Location)) {
+        } else if (const auto* department = references.departmentRecord) {
+            // The one that the device import found or made: a department that the host refused is not tried again,
+            // and its refusal is named once.
             record->SetDepartmentId(department->GetId());
             record->SetDepartment(department);
         }

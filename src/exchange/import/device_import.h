@@ -19,6 +19,8 @@ private:
         RecordId type = kNoRecord;
         RecordId location = kNoRecord;
         RecordId department = kNotFound;
+        /// The department found or made for this device; null when it has none. Valid for the present test only.
+        const HKRO::AwCDepartment* departmentRecord = nullptr;
     };
 
     RecordId FindOrCreateInventoryDevice(const CDevice& device, const References& references);
