@@ -1,3 +1,4 @@
+#include "devhost/window/pick_dialog.h"
 #include "end_to_end/exchange_fixture.h"
 
 using DevHost::Failure;
@@ -26,6 +27,57 @@ protected:
         return Select("SELECT DEV_NO, TYPE_ID, TYPE_NAME FROM Device JOIN DevType USING (TYPE_ID) ORDER BY DEV_NO");
     }
 };
+
+/// Whether the import refreshes the device data.
+class TypesWithoutReferences : public MasterData, public testing::WithParamInterface<bool> {};
+
+// The user has made a type without manufacturer or device kind, and one without a kind; an earlier import has made one
+// without either. Their devices go to the tester and come back.
+TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
+{
+    SetOption(L"Referesh import device data", GetParam());
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
+            "INSERT INTO Manufacturer VALUES (1, 'Tornex');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, TEST_INTERVAL)"
+            " VALUES (1, 'BM 750', NULL, NULL, 12), (2, 'Crème 2', 1, NULL, 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) VALUES ('A', 1, 1), ('B', 1, 2)");
+    AddCustomer("1", "Acme");
+    Tester("INSERT INTO tblIDNumbers (IDNumber, CustomerNumber, Type, TestInterval) VALUES ('C', '1', 'BM 9', 12)");
+    AddTest("C", "1", 1, "2024-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1")));
+    const std::string types = Select("SELECT * FROM DevType ORDER BY TYPE_ID");
+
+    ExportIntoTesterFile();
+    AddTest("A", "1", 1, "2024-02-01");
+    AddTest("B", "1", 1, "2024-02-01");
+    AddTest("C", "1", 2, "2024-02-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_EQ(DevicesAndTypes(), "A|1|BM 750;B|2|Crème 2;C|3|BM 9");
+    if (!GetParam()) {
+        EXPECT_EQ(Select("SELECT * FROM DevType ORDER BY TYPE_ID"), types);
+    }
+    EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, TypesWithoutReferences, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
+
+TEST_F(MasterData, TheTypePickedInACorrectionIsTheOneThatTheImportUses)
+{
+    Execute("INSERT INTO DevKind VALUES (1, 'Drill');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, DEV_KIND_ID, MANUFACTURER_ID) VALUES (1, 'BM 750', 1, NULL)");
+    AddCustomer("1", "Acme");
+    AddDevice("A", "1");
+    AddTest("A", "1", 1, "2024-01-01");
+    WithGrid([&](TCustomForm& grid) {
+        ExpectForm<DevHost::PickDialog>([](auto& list) { list.Pick(1); });
+        Named<TMenuItem>(grid, L"TypeForAllData")->Click();
+        ExpectMessage(L"imported: 1");
+        Named<TButton>(grid, L"fB_StartImport")->Click();
+    });
+    EXPECT_EQ(DevicesAndTypes(), "A|1|BM 750");
+    EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "1");
+}
 
 TEST_F(MasterData, ADepartmentThatTheHostRefusesIsNamedOnceInTheWarning)
 {

@@ -48,6 +48,14 @@ public:
     {
         return AW::RoCast<Record>(Find(Record::kClass, text, fields, ids));
     }
+    /// The same, where an id of kNoRecord asks for an empty reference: the null of a record that the user made, or the
+    /// kNoRecord that an earlier import stored. Of several, the oldest.
+    template <typename Record>
+    Record* FindByReferences(const UnicodeString& text, const AW::CRoFieldNos& fields,
+                             std::initializer_list<RecordId> ids)
+    {
+        return AW::RoCast<Record>(FindByReferences(Record::kClass, text, fields, ids));
+    }
 
     /// For a record that the run cannot do without: raises when the host refuses it.
     template <typename Record>
@@ -84,6 +92,8 @@ public:
 private:
     AW::ARoObject* Find(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
                         std::initializer_list<RecordId> ids);
+    AW::ARoObject* FindByReferences(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
+                                    std::initializer_list<RecordId> ids);
 
     AW::CRoDatabase& fDatabase;
     std::optional<CIniFile> fSettings{std::in_place};
