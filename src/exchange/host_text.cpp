@@ -11,6 +11,11 @@ bool SurvivesCodePage(std::wstring_view text)
     return std::ranges::all_of(text, [](wchar_t character) { return character < 0x80; }) || Widen(Narrow(text)) == text;
 }
 
+UnicodeString Code(wchar_t character)
+{
+    return FormatText(L"#%04X", character);
+}
+
 UnicodeString Spelling(wchar_t character)
 {
     static constexpr std::pair<wchar_t, std::wstring_view> kSigns[] = {
@@ -25,19 +30,29 @@ UnicodeString Spelling(wchar_t character)
 
     const bool isLatinLetter = character >= L'\u00C0' && character <= L'\u024F';
     const UnicodeString nearest = Widen(Narrow({&character, 1}));
-    return isLatinLetter && nearest != L"?" ? nearest : FormatText(L"#%04X", character);
+    return isLatinLetter && nearest != L"?" ? nearest : Code(character);
+}
+
+UnicodeString Spelled(const UnicodeString& text, UnicodeString (*spelling)(wchar_t))
+{
+    if (SurvivesCodePage(text))
+        return text;
+    UnicodeString storable;
+    for (const wchar_t& character : text)
+        storable += SurvivesCodePage({&character, 1}) ? UnicodeString(character) : spelling(character);
+    return storable;
 }
 
 } // namespace
 
 UnicodeString StorableText(const UnicodeString& text)
 {
-    if (SurvivesCodePage(text))
-        return text;
-    UnicodeString storable;
-    for (const wchar_t& character : text)
-        storable += SurvivesCodePage({&character, 1}) ? UnicodeString(character) : Spelling(character);
-    return storable;
+    return Spelled(text, Spelling);
+}
+
+UnicodeString StorableNumber(const UnicodeString& text)
+{
+    return Spelled(text, Code);
 }
 
 } // namespace CVAPP

@@ -110,6 +110,8 @@ TEST(TesterValues, WhatTheCodePageLacksIsSpelledOut)
     EXPECT_EQ(StorableText(L"Prüfgerät 5 µA €"), L"Prüfgerät 5 µA €");
     EXPECT_EQ(StorableText(L"≤ 5 MΩ, ∞, 3 μA"), L"<= 5 MOhm, inf, 3 µA");
     EXPECT_EQ(StorableText(L"Łódź Ж"), L"Lódz #0416");
+    // Numbers that differ must stay apart: only codes, which no letter or name of another number can be mistaken for.
+    EXPECT_EQ(StorableNumber(L"Zőld-1 RΩ1 3μ Ж Prüf-€"), L"Z#0151ld-1 R#03A91 3#03BC #0416 Prüf-€");
 }
 
 TEST_F(AddInTest, AnIntervalBelongsToTheHighestClassThatItReaches)

@@ -79,6 +79,33 @@ TEST_F(MasterData, TheTypePickedInACorrectionIsTheOneThatTheImportUses)
     EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "1");
 }
 
+// Their ID numbers differ only in what the host's code page lacks, or in a name that could spell it.
+TEST_F(MasterData, DevicesWhoseNumbersTheCodePageCannotHoldStayApart)
+{
+    AddCustomer("K-Ω", "Zoë Ωmega");
+    int result = 0;
+    for (const char* id : {"Zőld-1", "Zold-1", "RΩ1", "ROhm1"}) {
+        AddDevice(id, "K-Ω");
+        AddTest(id, "K-Ω", 1, "2024-01-01", ++result % 2 == 0 ? "F" : "OK");
+    }
+    Tester("UPDATE tblResults SET Result = rowid || ' MΩ'");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 4")));
+    EXPECT_EQ(Select("SELECT DEV_NO, STATUS, FINAL_RSLT, RSLT_VALUE, UNIT FROM Device JOIN TestReport USING (DEV_ID)"
+                     " JOIN TestReportItem USING (REPORT_ID) JOIN TestRslt USING (ITEM_ID) ORDER BY RSLT_VALUE"),
+              "Z#0151ld-1|3|0|1|MOhm;Zold-1|4|3|2|MOhm;R#03A91|3|0|3|MOhm;ROhm1|4|3|4|MOhm");
+    EXPECT_EQ(Select("SELECT CUST_NO, F_ACRONYM FROM Customer"), "K-#03A9|Zoë Ohmmega");
+
+    const std::string changes = Select("SELECT total_changes()");
+    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_EQ(Select("SELECT total_changes()"), changes);
+
+    ExportIntoTesterFile();
+    DevHost::Connection exported(testerFile);
+    EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, Name FROM tblCustomer"), "K-#03A9|Zoë Ohmmega");
+    EXPECT_EQ(RowsOf(exported, "SELECT IDNumber FROM tblIDNumbers ORDER BY IDNumber"),
+              "R#03A91;ROhm1;Z#0151ld-1;Zold-1");
+}
+
 TEST_F(MasterData, ADepartmentThatTheHostRefusesIsNamedOnceInTheWarning)
 {
     AddCustomer("1", "Acme");

@@ -63,7 +63,7 @@ RecordId CustomerImport::CreateCustomer(const CCustomer& customer)
         AwCCustomer* record = fRun.CreateOrNote<AwCCustomer>();
         if (!record)
             return kNoRecord;
-        record->SetCustNo(ToHostText(MakeUniqueCustomerNumber(customer.CustomerNumber)));
+        record->SetCustNo(AnsiString(MakeUniqueCustomerNumber(StorableNumber(customer.CustomerNumber))));
         record->SetAcronym(ToHostText(customer.Name));
         WriteDetails(*record, customer, EmptyTexts::Write);
         ImportRun::SaveOrRaise(*record);
@@ -110,7 +110,7 @@ UnicodeString CustomerImport::MakeUniqueCustomerNumber(const UnicodeString& want
 
 bool CustomerImport::CustomerNumberUsed(const UnicodeString& number)
 {
-    return fRun.Find<AwCCustomer>(number, {kNumberField}) != nullptr;
+    return fRun.FindByNumber<AwCCustomer>(number, {kNumberField}) != nullptr;
 }
 
 HKRO::AwCLuCountry* CustomerImport::LookupCountry(const UnicodeString& country)

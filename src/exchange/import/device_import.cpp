@@ -52,7 +52,8 @@ RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, const 
 RecordId DeviceImport::FindInventoryDevice(const CDevice& device, const References& references)
 {
     return Explaining(L"Unknown error while searching inventory record:\n", [&] {
-        auto* record = fRun.Find<AwCDevice>(device.IDNumber, {kNumberField, kCustomerField}, {references.customer});
+        auto* record =
+            fRun.FindByNumber<AwCDevice>(device.IDNumber, {kNumberField, kCustomerField}, {references.customer});
         if (!record)
             return kNotFound;
         if (fRun.Settings().GetRefreshDeviceData())
@@ -81,7 +82,7 @@ RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const Refere
         AwCDevice* record = fRun.CreateOrNote<AwCDevice>();
         if (!record)
             return kNotFound;
-        record->SetDevNo(ToHostText(device.IDNumber));
+        record->SetDevNo(ToHostNumber(device.IDNumber));
         record->SetCustId(references.customer);
         record->SetTypeId(references.type);
         record->SetMemo(ToHostText(device.Remark));

@@ -22,10 +22,10 @@ UnicodeString WithVersion(const UnicodeString& explanation)
     return L"AddIn-Version: " QUILLON_FILE_VERSION "\n\n" + explanation;
 }
 
-AW::ARoObject* ImportRun::Find(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
+AW::ARoObject* ImportRun::Find(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
                                std::initializer_list<RecordId> ids)
 {
-    AW::CRoKey key(StorableText(text));
+    AW::CRoKey key(storedText);
     for (const RecordId id : ids)
         key.Add(id);
     return fDatabase.LoadRecord(classNo, key, fields);
@@ -35,7 +35,7 @@ AW::ARoObject* ImportRun::FindByReferences(HKRO::EClass classNo, const UnicodeSt
                                            const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids)
 {
     if (std::ranges::find(ids, kNoRecord) == ids.end())
-        return Find(classNo, text, fields, ids);
+        return Find(classNo, StorableText(text), fields, ids);
 
     // The host's key compares a field with the value given, and so would miss a null. The records that match the rest
     // of the key are walked instead, oldest first, as the key would give them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addin/settings/import_settings.h"
+#include "exchange/host_text.h"
 #include "host/generated/record_classes.h"
 #include "platform/rtl/exceptions.h"
 
@@ -42,11 +43,18 @@ public:
     const CIniFile& Settings() const { return *fSettings; }
     void BeginTest() { fSettings.emplace(); }
 
-    /// Looks a record up by a text, in the spelling in which it would have been stored, and by the ids that follow.
+    /// Looks a record up by a name, in the spelling in which it would have been stored, and by the ids that follow.
     template <typename Record>
-    Record* Find(const UnicodeString& text, const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids = {})
+    Record* Find(const UnicodeString& name, const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids = {})
     {
-        return AW::RoCast<Record>(Find(Record::kClass, text, fields, ids));
+        return AW::RoCast<Record>(Find(Record::kClass, StorableText(name), fields, ids));
+    }
+    /// The same by an ID number or a customer number, in the spelling of numbers.
+    template <typename Record>
+    Record* FindByNumber(const UnicodeString& number, const AW::CRoFieldNos& fields,
+                         std::initializer_list<RecordId> ids = {})
+    {
+        return AW::RoCast<Record>(Find(Record::kClass, StorableNumber(number), fields, ids));
     }
     /// The same, where an id of kNoRecord asks for an empty reference: the null of a record that the user made, or the
     /// kNoRecord that an earlier import stored. Of several, the oldest.
@@ -90,7 +98,7 @@ public:
     const UnicodeString& GetFirstReason() const { return fFirstReason; }
 
 private:
-    AW::ARoObject* Find(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
+    AW::ARoObject* Find(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
                         std::initializer_list<RecordId> ids);
     AW::ARoObject* FindByReferences(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
                                     std::initializer_list<RecordId> ids);
