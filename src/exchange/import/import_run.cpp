@@ -57,11 +57,13 @@ AW::ARoObject* ImportRun::FindByReferences(HKRO::EClass classNo, const UnicodeSt
     if (!cursor.Open4(key, keyFields, AW::CRoFieldNos(kIdField)))
         throw Exception(LastHostError());
     AW::ARoObject* found = nullptr;
-    for (; !found && !cursor.isEof(); cursor.Next()) {
+    for (; !cursor.isEof(); cursor.Next()) {
         AW::ARoObject& record = Required(cursor.getCurRecord());
         // A null reads as 0, which is no record's id either.
-        if (std::ranges::all_of(emptyFields, [&](int field) { return record.GetInt64(field) <= kNotFound; }))
+        if (std::ranges::all_of(emptyFields, [&](int field) { return record.GetInt64(field) <= kNotFound; })) {
             found = &record;
+            break;
+        }
     }
     cursor.Close();
     return found;
