@@ -169,7 +169,10 @@ void TDLG_ReadDBGrid::Load()
     progress.StartProgress();
     const ScopeExit stopProgress([&] { progress.StopProgress(); });
     progress.Step();
-    if (!fFile->ConnectTesterDb(fDbPath) || !fFile->CheckTesterSchema([&] { progress.Step(); }))
+    if (!fFile->ConnectTesterDb(fDbPath))
+        return;
+    fFile->CheckStructure();
+    if (!fFile->CheckTesterSchema([&] { progress.Step(); }))
         return;
     fFile->RequireTables();
 

@@ -10,19 +10,25 @@
 
 namespace CVAPP {
 
-#define TESTER_MEMBER(name, declaredType, Form) Form name{};
-#define TESTER_VISIT(name, declaredType, Form) visit(row.name);
-#define TESTER_NAME(name, declaredType, Form) L"" #name,
-#define TESTER_TYPE(name, declaredType, Form) L"" declaredType,
+/// Whether a file may lack a column (see columns.h).
+enum class ColumnNeed { Required, Optional };
+
+#define TESTER_MEMBER(name, declaredType, Form, need) Form name{};
+#define TESTER_VISIT(name, declaredType, Form, need) visit(row.name);
+#define TESTER_NAME(name, declaredType, Form, need) L"" #name,
+#define TESTER_TYPE(name, declaredType, Form, need) L"" declaredType,
+#define TESTER_NEED(name, declaredType, Form, need) ColumnNeed::need,
 
 /// Defines a table's arrays of column names and declared types, and its row type with one member for each column.
 #define TESTER_TABLE(Name, Row)                                                                                        \
     inline constexpr const wchar_t* Name##Columns[] = {COLUMNS_OF_tbl##Name(TESTER_NAME)};                             \
     inline constexpr const wchar_t* Name##ColumnTypes[] = {COLUMNS_OF_tbl##Name(TESTER_TYPE)};                         \
+    inline constexpr ColumnNeed Name##ColumnNeeds[] = {COLUMNS_OF_tbl##Name(TESTER_NEED)};                             \
     struct Row {                                                                                                       \
         static constexpr const wchar_t* kTable = L"tbl" #Name;                                                         \
         static constexpr auto& kColumns = Name##Columns;                                                               \
         static constexpr auto& kColumnTypes = Name##ColumnTypes;                                                       \
+        static constexpr auto& kColumnNeeds = Name##ColumnNeeds;                                                       \
         /* Calls `visit` with each member, in the order of kColumns. */                                                \
         static void ForEachMember(auto& row, auto visit){COLUMNS_OF_tbl##Name(TESTER_VISIT)} COLUMNS_OF_tbl            \
             ##Name(TESTER_MEMBER)                                                                                      \
@@ -35,6 +41,7 @@ TESTER_TABLE(ResultsHeader, CResultHeader);
 TESTER_TABLE(Results, CResult);
 
 #undef TESTER_TABLE
+#undef TESTER_NEED
 #undef TESTER_TYPE
 #undef TESTER_NAME
 #undef TESTER_VISIT

@@ -86,11 +86,23 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
     return fConnection.GetConnected();
 }
 
+void TesterFile::CheckStructure()
+{
+    // Reads every page of the file once. One finding is enough to refuse the file, and a badly damaged file would
+    // give many.
+    fCheckQuery.GetSQL()->SetText(L"PRAGMA quick_check(1)");
+    fCheckQuery.Execute();
+    const bool sound = !fCheckQuery.GetEof() && fCheckQuery.GetField(0)->GetAsString() == L"ok";
+    fCheckQuery.Close();
+    if (!sound)
+        throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
+}
+
 bool TesterFile::CheckTesterSchema(const std::function<void()>& step)
 {
     UnicodeString findings;
     const auto check = [&]<typename... Rows>() {
-        ((findings += CheckTable(Rows::kTable, Rows::kColumns, Rows::kColumnTypes), step()), ...);
+        ((findings += CheckTable(Rows::kTable, Rows::kColumns, Rows::kColumnTypes, Rows::kColumnNeeds), step()), ...);
     };
     check.operator()<CCompany, CCustomer, CDevice, CResult, CResultHeader>();
     if (!findings.IsEmpty())
@@ -100,27 +112,46 @@ bool TesterFile::CheckTesterSchema(const std::function<void()>& step)
 
 void TesterFile::RequireTables()
 {
-    for (const UnicodeString table : {CCustomer::kTable, CDevice::kTable, CResultHeader::kTable, CResult::kTable}) {
-        fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
-        fCheckQuery.Execute();
-        if (fCheckQuery.GetEof())
+    const auto require = [&](const UnicodeString& table, bool isRead) {
+        // Names are alike whatever their case, as SQLite compares them.
+        fCheckQuery.GetSQL()->SetText(L"SELECT type = 'table' AND sql LIKE 'CREATE TABLE%' FROM main.sqlite_schema"
+                                      " WHERE name = '" +
+                                      table + L"' COLLATE NOCASE");
+        bool isTable = false, isOther = false;
+        for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
+            (fCheckQuery.GetField(0)->GetAsInteger() ? isTable : isOther) = true;
+        fCheckQuery.Close();
+        if (isOther || (isRead && !isTable))
             throw EDatabaseError(FormatText(UiText(L"IDS_TableMissing").c_str(), table));
-    }
+    };
+    require(CCompany::kTable, false);
+    for (const UnicodeString table : {CCustomer::kTable, CDevice::kTable, CResultHeader::kTable, CResult::kTable})
+        require(table, true);
 }
 
 UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
-                                     std::span<const wchar_t* const> types)
+                                     std::span<const wchar_t* const> types, std::span<const ColumnNeed> needs)
 {
     UnicodeString findings;
+    std::vector<bool> found(columns.size());
+    bool exists = false;
     fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next()) {
+        exists = true;
         if (Application)
             Application->ProcessMessages();
         const TField& name = *fCheckQuery.FieldByName(L"name");
         const TField& type = *fCheckQuery.FieldByName(L"type");
-        for (size_t i = 0; i < columns.size(); ++i)
+        for (size_t i = 0; i < columns.size(); ++i) {
             findings += CheckColumnType(name, type, types[i], columns[i]);
+            // The readers find a column whatever the case of its name.
+            found[i] = found[i] || SameText(name.GetAsString(), columns[i]);
+        }
     }
+    // A missing table is no column's fault: RequireTables() names it.
+    for (size_t i = 0; i < columns.size() && exists; ++i)
+        if (!found[i] && needs[i] == ColumnNeed::Required)
+            findings += ReplaceFirst(ReplaceFirst(UiText(L"IDS_ColumnMissing"), L"XXX", columns[i]), L"YYY", table);
     return findings;
 }
 

@@ -25,9 +25,14 @@ public:
     /// Connects unless the connection is open; false for an empty path.
     bool ConnectTesterDb(const UnicodeString& path);
 
-    /// Warns of columns whose declared type is not the expected one, and is then false. Calls `step` after each table.
+    /// Raises when the file's pages do not fit together. SQLite reads past much of such damage, and would give rows
+    /// with values missing or changed, or no rows at all, as if the file were sound. Call it before anything is read.
+    void CheckStructure();
+    /// Warns of columns whose declared type is not the expected one, and of required columns that are missing, and is
+    /// then false. Calls `step` after each table.
     bool CheckTesterSchema(const std::function<void()>& step);
-    /// Raises when a table that the import reads is missing.
+    /// Raises when a table that the import reads is missing, or when any of the five names something else than a
+    /// table: a view could give any rows, and endless ones.
     void RequireTables();
 
     // While there is no connection, these give no rows.
@@ -63,7 +68,7 @@ public:
 
 private:
     UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
-                             std::span<const wchar_t* const> types);
+                             std::span<const wchar_t* const> types, std::span<const ColumnNeed> needs);
     template <typename Row>
     void ReadRows(const UnicodeString& source, const std::function<void(Row&&)>& take);
     bool IndexResults();

@@ -55,6 +55,115 @@ private:
     std::mt19937 fChance{1};
 };
 
+/// A big-endian number of the file's format.
+std::size_t BigEndian(std::string_view bytes, std::size_t offset, int width)
+{
+    std::size_t number = 0;
+    for (int i = 0; i < width; ++i)
+        number = number << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return number;
+}
+
+/// The offset of the first leaf page of a table's tree. The table is not the schema's, so its pages have no file
+/// header before them.
+std::size_t FirstLeafOf(const std::string& bytes, const UnicodeString& file, const std::string& table)
+{
+    const std::size_t pageSize = BigEndian(bytes, 16, 2) == 1 ? 65536 : BigEndian(bytes, 16, 2);
+    std::size_t page = DevHost::ToInteger(
+        DevHost::Connection(file).SelectValue("SELECT rootpage FROM sqlite_schema WHERE name = ?", {table}));
+    for (;;) {
+        const std::size_t offset = (page - 1) * pageSize;
+        if (bytes.at(offset) == 0x0D)
+            return offset;
+        EXPECT_EQ(bytes.at(offset), 0x05) << table << " page " << page;
+        page = BigEndian(bytes, offset + BigEndian(bytes, offset + 12, 2), 4); // The left child of the first cell.
+    }
+}
+
+// Damage that SQLite reads past without an error: each kind loses or garbles rows of a leaf page.
+
+/// The count of cells loses a bit, so the last rows of the page are not read, and what remains still reads as sound.
+void DropCellsFromCount(std::string& bytes, std::size_t leaf)
+{
+    const std::size_t count = BigEndian(bytes, leaf + 3, 2);
+    const std::size_t fewer = count & (count - 1);
+    bytes[leaf + 3] = static_cast<char>(fewer >> 8);
+    bytes[leaf + 4] = static_cast<char>(fewer);
+}
+
+void ZeroBytesOfFirstCell(std::string& bytes, std::size_t leaf)
+{
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(leaf + BigEndian(bytes, leaf + 8, 2)), 64, '\0');
+}
+
+void ZeroCellPointers(std::string& bytes, std::size_t leaf)
+{
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(leaf + 8), 2 * BigEndian(bytes, leaf + 3, 2), '\0');
+}
+
+TEST_F(DamagedFile, IsRefusedWhenItsPagesAreDamaged)
+{
+    constexpr std::pair<const char*, void (*)(std::string&, std::size_t)> kDamages[] = {
+        {"tblCustomer", DropCellsFromCount},        {"tblCustomer", ZeroBytesOfFirstCell},
+        {"tblIDNumbers", DropCellsFromCount},       {"tblIDNumbers", ZeroBytesOfFirstCell},
+        {"tblIDNumbers", ZeroCellPointers},         {"tblResultsHeader", DropCellsFromCount},
+        {"tblResultsHeader", ZeroBytesOfFirstCell}, {"tblResults", DropCellsFromCount},
+        {"tblResults", ZeroBytesOfFirstCell},       {"tblResults", ZeroCellPointers},
+    };
+    const std::string before = Records();
+    for (int index = 0; const auto& [table, damage] : kDamages) {
+        SCOPED_TRACE(std::string(table) + ", damage " + std::to_string(index++));
+        std::string bytes = sample;
+        damage(bytes, FirstLeafOf(bytes, StageFolder() + L"Samples\\sample.sqlite3", table));
+        WriteTesterFile(bytes);
+        EXPECT_FALSE(MakeUser().Import(testerFile));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(L"The tester file is damaged")));
+        EXPECT_TRUE(Records() == before);
+        ExpectNothingLeftOpen();
+    }
+}
+
+/// Each file is refused before anything is read, with a message that names what is wrong.
+TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
+{
+    constexpr std::pair<const char*, const wchar_t*> kChanges[] = {
+        {"ALTER TABLE tblResults RENAME COLUMN Result TO Resulu", L"tblResults lacks the column Result"},
+        {"ALTER TABLE tblResults DROP COLUMN OK", L"tblResults lacks the column OK"},
+        {"ALTER TABLE tblResults DROP COLUMN FunctionName", L"tblResults lacks the column FunctionName"},
+        // The grid's join would give the test the remark of its device.
+        {"ALTER TABLE tblResultsHeader DROP COLUMN Remark", L"tblResultsHeader lacks the column Remark"},
+        {"ALTER TABLE tblIDNumbers RENAME COLUMN TestInterval TO Interval",
+         L"tblIDNumbers lacks the column TestInterval"},
+        {"ALTER TABLE tblCustomer RENAME TO Customers; CREATE VIEW tblCustomer AS WITH RECURSIVE Counter(n) AS"
+         " (SELECT 1 UNION ALL SELECT n + 1 FROM Counter) SELECT Customers.* FROM Counter, Customers",
+         L"table tblCustomer is missing"},
+        {"ALTER TABLE tblResults RENAME TO Steps; CREATE VIEW tblResults AS SELECT * FROM Steps",
+         L"table tblResults is missing"},
+        {"DROP TABLE tblCompany; CREATE VIEW tblCompany AS SELECT 1 AS Serial", L"table tblCompany is missing"},
+    };
+    const std::string before = Records();
+    for (const auto& [script, message] : kChanges) {
+        SCOPED_TRACE(script);
+        WriteTesterFile(sample);
+        DevHost::Connection(testerFile).ExecuteScript(script);
+        EXPECT_FALSE(MakeUser().Import(testerFile));
+        EXPECT_THAT(TakeMessages(), testing::Contains(Says(message)));
+        EXPECT_TRUE(Records() == before);
+        ExpectNothingLeftOpen();
+    }
+}
+
+TEST_F(DamagedFile, ImportsInFullWithoutColumnsThatItStoresNothingFrom)
+{
+    WriteTesterFile(sample);
+    DevHost::Connection(testerFile)
+        .ExecuteScript("ALTER TABLE tblIDNumbers DROP COLUMN Hyperlink; ALTER TABLE tblResults DROP COLUMN Expected;"
+                       "ALTER TABLE tblResultsHeader DROP COLUMN LineVoltage; DROP TABLE tblCompany");
+    EXPECT_TRUE(MakeUser().Import(testerFile));
+    EXPECT_EQ(Select("SELECT count(*) FROM TestReport"), "48");
+    EXPECT_EQ(Select("SELECT count(*) FROM TestRslt"), "288");
+}
+
 TEST_F(DamagedFile, WithFlippedBits)
 {
     for (int variant = 0; variant < 70 && !HasFailure(); ++variant) {
