@@ -15,10 +15,12 @@ fi
 
 scratch=$(mktemp -d)
 display_server=
+small_disk=
 clean_up() {
   "$wineserver" -k 2>/dev/null || true
   "$wineserver" -w 2>/dev/null || true
   [[ -z $display_server ]] || kill "$display_server" 2>/dev/null || true
+  [[ -z $small_disk ]] || umount "$small_disk" || umount -l "$small_disk" || true
   rm -rf "$scratch"
 }
 
@@ -40,6 +42,15 @@ else
   display_server=$!
   read -r number <"$scratch/display" || fail "The virtual display did not start: $(cat "$scratch/log")"
   export DISPLAY=:$number
+fi
+
+# A disk of 1 MB that tests may fill, to see what the add-in does when a disk is full. Mounting it takes root, which CI
+# has; elsewhere those tests are skipped.
+unset QUILLON_SMALL_DISK
+mkdir "$scratch/small_disk"
+if mount -t tmpfs -o size=1m,mode=0700 quillon_small_disk "$scratch/small_disk" 2>/dev/null; then
+  small_disk=$scratch/small_disk
+  export QUILLON_SMALL_DISK=$small_disk
 fi
 
 # Wine's server, services and desktop stay up until the end, so that each program starts quickly and none of them

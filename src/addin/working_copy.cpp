@@ -38,6 +38,11 @@ void CopyWritable(const UnicodeString& source, const UnicodeString& target)
             source + L" \u2192 " + target);
 }
 
+void MoveOver(const UnicodeString& source, const UnicodeString& target)
+{
+    Require(MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING), source + L" \u2192 " + target);
+}
+
 UnicodeString MakeWorkingCopy(const UnicodeString& path, const UnicodeString& folder)
 {
     const UnicodeString copy = IncludeTrailingPathDelimiter(folder) + ExtractFileName(path);

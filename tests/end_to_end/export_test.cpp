@@ -1,5 +1,7 @@
 #include "end_to_end/exchange_fixture.h"
 
+#include "platform/rtl/scope_exit.h"
+#include "support/child_programs.h"
 #include "support/scoped_locale.h"
 
 namespace {
@@ -72,6 +74,69 @@ TEST_F(Export, SaysWhyItWroteNothing)
     Execute("DELETE FROM Device");
     host.RunCommand(205);
     EXPECT_EQ(ExportedFile(), L"");
+}
+
+/// The disk that scripts/with_wine.sh mounts where it may, in Windows' form; empty without one.
+UnicodeString SmallDisk()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"QUILLON_SMALL_DISK", path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    std::replace(path, path + length, L'/', L'\\');
+    return L"Z:" + UnicodeString(path) + L"\\";
+}
+
+/// A failed export removes the file that it has made, and leaves alone any that has its name.
+TEST_F(Export, LeavesNoFileWhenTheDiskIsFull)
+{
+    const UnicodeString disk = SmallDisk();
+    if (disk.IsEmpty())
+        GTEST_SKIP() << "No small disk: scripts/with_wine.sh mounts one when it runs as root.";
+    const UnicodeString stick = disk + L"stick" + IntToStr(static_cast<int>(GetCurrentProcessId())) + L"\\";
+    const UnicodeString filler = disk + L"filler" + IntToStr(static_cast<int>(GetCurrentProcessId()));
+    ForceDirectories(stick);
+    const ScopeExit cleanUp([&] {
+        for (const UnicodeString& name : ListFiles(stick, L"*"))
+            DeleteFile(stick + ExtractFileName(name));
+        RemoveDir(stick);
+        DeleteFile(filler);
+    });
+    // So many devices that their rows need more room than the template has.
+    Execute("WITH RECURSIVE Counter(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Counter WHERE n < 2000)"
+            " INSERT INTO Device (DEV_NO, CUST_ID, SERIAL_NO) SELECT 'D' || n, 1, 'SN' || n FROM Counter");
+
+    // Files that an export in the next seconds would replace.
+    std::map<UnicodeString, std::string> earlier;
+    for (int second = 0; second < 30; ++second) {
+        const UnicodeString name =
+            L"pcdrdata_" + FormatDateTime(L"yyyy_mm_dd_hh_nn_ss", Now() + second / 86400.0) + L".sqlite3";
+        earlier[name] = "an earlier export " + std::to_string(second);
+        WriteFileBytes(stick + name, earlier[name]);
+    }
+
+    constexpr std::int64_t kTemplate = 24576;
+    constexpr std::pair<std::int64_t, const wchar_t*> kRoomsLeft[] = {
+        {kTemplate / 2, L"could not be created"},
+        {kTemplate + 16384, L"could not be written in full, and has been removed"},
+    };
+    for (const auto& [room, message] : kRoomsLeft) {
+        SCOPED_TRACE(room);
+        DeleteFile(filler);
+        ULARGE_INTEGER free{};
+        ASSERT_TRUE(GetDiskFreeSpaceExW(disk.c_str(), &free, nullptr, nullptr));
+        ASSERT_GT(static_cast<std::int64_t>(free.QuadPart), room);
+        WriteFileBytes(filler, std::string(free.QuadPart - room, 'x'));
+
+        ExpectFileDialog(stick);
+        ExpectMessage(message);
+        host.RunCommand(205);
+
+        std::map<UnicodeString, std::string> left;
+        for (const UnicodeString& name : ListFiles(stick, L"*"))
+            left[ExtractFileName(name)] = ReadFileBytes(stick + ExtractFileName(name));
+        EXPECT_TRUE(left == earlier);
+    }
 }
 
 } // namespace

@@ -88,15 +88,17 @@ int TDataModule_Export::RunExport()
     if (folder.IsEmpty())
         return 0;
 
-    const UnicodeString emptyFile = AW::AAddIn::GetModuleAddIn()->GetAddInPath() + L"empty.sqlite3";
     const UnicodeString path = IncludeTrailingPathDelimiter(folder) + L"pcdrdata_" +
                                FormatDateTime(L"yyyy_mm_dd_hh_nn_ss", Now()) + L".sqlite3";
-    if (RunPhase(UiText(L"IDS_Ex_ExportTemplate"), [&] { CopyWritable(emptyFile, path); }) &&
-        RunPhase(UiText(L"IDS_Ex_ExportWrite"), [&] { WriteTesterDatabase(path); })) {
-        MessageDlg(fWrittenDevices > 0 ? IntToStr(fWrittenDevices) + UiText(L"IDS_ExportDevCounter")
-                                       : UiText(L"IDS_ExportDevCounterZero"),
-                   mtInformation, {mbOK});
-    }
+    // The file is written under another name, and takes its own at the end. So a failed export leaves nothing that the
+    // tester app could take for a list of devices, and a file of the same name keeps its contents until then.
+    const UnicodeString partial = path + L".partial";
+    if (!RunPhase(UiText(L"IDS_Ex_ExportTemplate"), [&] { CopyTemplate(partial); }) ||
+        !RunPhase(UiText(L"IDS_Ex_ExportWrite"), [&] { WriteNewFile(partial, path); }))
+        return 0;
+    MessageDlg(fWrittenDevices > 0 ? IntToStr(fWrittenDevices) + UiText(L"IDS_ExportDevCounter")
+                                   : UiText(L"IDS_ExportDevCounterZero"),
+               mtInformation, {mbOK});
     return fWrittenDevices;
 }
 
@@ -151,6 +153,54 @@ void TDataModule_Export::WriteTesterDatabase(const UnicodeString& path)
             fProgress->QuickStep();
         }
     });
+}
+
+void TDataModule_Export::CopyTemplate(const UnicodeString& partial)
+{
+    try {
+        CopyWritable(AW::AAddIn::GetModuleAddIn()->GetAddInPath() + L"empty.sqlite3", partial);
+    } catch (...) {
+        Discard(partial);
+        throw;
+    }
+}
+
+void TDataModule_Export::WriteNewFile(const UnicodeString& partial, const UnicodeString& path)
+{
+    try {
+        WriteTesterDatabase(partial);
+    } catch (EProgressException) {
+        Finish(partial, path); // The user has stopped it: the rows written so far are the user's to use.
+        throw;
+    } catch (...) {
+        Discard(partial);
+        throw;
+    }
+    Finish(partial, path);
+}
+
+void TDataModule_Export::CloseTesterDatabase()
+{
+    // The table's statements keep the file open for as long as their connection lives.
+    delete std::exchange(UniConnection, nullptr);
+}
+
+void TDataModule_Export::Finish(const UnicodeString& partial, const UnicodeString& path)
+{
+    CloseTesterDatabase();
+    try {
+        MoveOver(partial, path);
+    } catch (...) {
+        Discard(partial);
+        throw;
+    }
+}
+
+void TDataModule_Export::Discard(const UnicodeString& partial)
+{
+    CloseTesterDatabase();
+    for (const wchar_t* suffix : {L"", L"-journal"})
+        DeleteFile(partial + suffix);
 }
 
 /// False when the phase was cancelled, or failed, which the user is told.

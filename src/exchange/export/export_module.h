@@ -23,7 +23,16 @@ class TDataModule_Export : public TDataModule {
 private:
     void CollectListedDevices();
     HKRO::AwCDevice* LoadDeviceRecord(std::int64_t id) { return fDatabase.LoadById<HKRO::AwCDevice>(id); }
+    /// Copies the empty template. After a failure there is no file.
+    void CopyTemplate(const UnicodeString& partial);
+    /// Writes the rows into the copy, which then takes its name; also after a cancel. After a failure there is no file.
+    void WriteNewFile(const UnicodeString& partial, const UnicodeString& path);
     void WriteTesterDatabase(const UnicodeString& path);
+    void CloseTesterDatabase();
+    /// Closes the new file and gives it its name. When that fails, it removes the file and raises.
+    void Finish(const UnicodeString& partial, const UnicodeString& path);
+    /// Closes and removes what there is of the new file.
+    void Discard(const UnicodeString& partial);
     bool RunPhase(const UnicodeString& failureText, const std::function<void()>& phase);
 
     TSQLiteUniProvider* SQLiteUniProvider = nullptr;
