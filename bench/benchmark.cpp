@@ -79,6 +79,7 @@ public:
     {
         const std::string customers = "SELECT * FROM tblCustomer", devices = "SELECT * FROM tblIDNumbers";
         Print("grid_floor", ReadingFloor(fTesterFile, {customers, devices, fGridQuery}));
+        Print("structure_check", StructureCheck(fTesterFile));
 
         const UnicodeString newHostFile = fFolder + L"floor_host.sqlite3";
         {

@@ -86,6 +86,14 @@ double ReadingFloor(const UnicodeString& file, const std::vector<std::string>& q
     return watch.Seconds();
 }
 
+double StructureCheck(const UnicodeString& file)
+{
+    const Stopwatch watch;
+    PlainDatabase database(file);
+    database.Execute("PRAGMA quick_check(1)");
+    return watch.Seconds();
+}
+
 double WritingFloor(const UnicodeString& model, const UnicodeString& target, const std::vector<std::string>& tables)
 {
     std::map<std::string, std::vector<DevHost::Row>> rowsByTable;

@@ -21,6 +21,9 @@ private:
 /// Steps through the queries and fetches every value.
 double ReadingFloor(const UnicodeString& file, const std::vector<std::string>& queries);
 
+/// Checks the structure of the file as the import does before it reads it.
+double StructureCheck(const UnicodeString& file);
+
 /// Inserts the rows of these tables of `model` into the same tables of `target`, with prepared statements in one
 /// transaction. The rows are in memory before the clock starts.
 double WritingFloor(const UnicodeString& model, const UnicodeString& target, const std::vector<std::string>& tables);

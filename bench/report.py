@@ -49,7 +49,9 @@ def main(program):
     print("| what | time | against | result | limit |\n|---|---|---|---|---|")
     for what, time, against, result, limit, unit in rows:
         print(f"| {what} | {time} | {against} | {result:.1f} {unit} | {limit}{', MISSED' * (result > limit)} |")
-    print(f"\nLoad average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
+    check = large["structure_check"]
+    print(f"\nThe grid includes a check of the file's structure, which takes SQLite alone {check:.2f} s at {LARGE:,}"
+          f" tests.\nLoad average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
     return any(result > limit for *_, result, limit, _ in rows)
 
 
