@@ -16,8 +16,8 @@ namespace CVAPP {
 namespace {
 
 /// These columns stay NULL where they have no value, in the place of an empty text or 0.
-constexpr std::wstring_view kOptionalColumns[] = {L"CableLength", L"CableCrossection", L"HeatingPower", L"Power",
-                                                  L"OCVoltage",   L"RCDIDN",           L"TestNumber"};
+constexpr std::wstring_view kNullWhenEmpty[] = {L"CableLength", L"CableCrossection", L"HeatingPower", L"Power",
+                                                L"OCVoltage",   L"RCDIDN",           L"TestNumber"};
 
 /// Appends rows to their table in the tester file.
 template <typename Row>
@@ -28,7 +28,7 @@ public:
         table.SetTableName(Row::kTable);
         table.Open();
         for (const std::wstring_view name : Row::kColumns)
-            fColumns.push_back({table.FieldByName(name), std::ranges::count(kOptionalColumns, name) > 0});
+            fColumns.push_back({table.FieldByName(name), std::ranges::count(kNullWhenEmpty, name) > 0});
     }
 
     void Write(const Row& row)
@@ -44,7 +44,7 @@ private:
         template <typename Value>
         void Set(const Value& value)
         {
-            if (!isOptional || value != Value())
+            if (!isNullWhenEmpty || value != Value())
                 field->SetValue(value);
         }
 
@@ -55,7 +55,7 @@ private:
         }
 
         TField* field;
-        bool isOptional;
+        bool isNullWhenEmpty;
     };
 
     TUniTable& fTable;
