@@ -11,6 +11,7 @@
 #include "platform/rtl/text_utils.h"
 #include "platform/rtl/win32.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace BTL {
@@ -143,12 +144,22 @@ UnicodeString SqlPiece(const wchar_t* separator, const UnicodeString& piece, int
     return separator + SQLValueDelim(piece.LastDelimiter(L"%_") > 0 ? piece : FillStringLeft(piece, width, '0'));
 }
 
+/// The digits after the decimal separator as three digits of the same value, as the time reader takes them: "5" and
+/// "50" are 500 ms, "050" is 50 ms, and digits beyond the milliseconds are dropped. Anything but digits stays as typed.
+UnicodeString Milliseconds(const UnicodeString& fraction)
+{
+    const std::wstring_view digits = fraction.view();
+    if (digits.empty() || !std::ranges::all_of(digits, [](wchar_t character) { return IsAsciiDigit(character); }))
+        return fraction;
+    return FillString(UnicodeString(digits.substr(0, 3)), 3, '0');
+}
+
 UnicodeString SqlText(const Pieces& pieces)
 {
     UnicodeString text = To4DigitYear(pieces.year) + SqlPiece(L"-", pieces.month) + SqlPiece(L"-", pieces.day);
     if (!pieces.hour.IsEmpty()) {
         text += SqlPiece(L" ", pieces.hour) + SqlPiece(L":", pieces.minute) + SqlPiece(L":", pieces.second) +
-                SqlPiece(L".", pieces.millisecond, 3);
+                SqlPiece(L".", Milliseconds(pieces.millisecond), 0);
     }
     return text;
 }
