@@ -74,6 +74,13 @@ TEST(NumberConversion, ReadsEitherDecimalSeparatorInEveryLocale)
             EXPECT_EQ(BTL::ToDoubleEx(text("1,5")), 1.5);
         });
     });
+    // A time is read as a time, whatever the decimal separator.
+    const ScopedLocale german(ScopedLocale::kGerman);
+    FormatSettings.TimeSeparator = L'.';
+    ForBothTwins([](auto text) {
+        EXPECT_DOUBLE_EQ(BTL::ToDoubleEx(text(" 12.30 ")), 12.5 / 24);
+        EXPECT_EQ(BTL::ToDoubleEx(text("1,5")), 1.5);
+    });
 }
 
 TEST(NumberConversion, SeparatorGuardsNestAndSurviveExceptions)

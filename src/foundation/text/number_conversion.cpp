@@ -208,7 +208,7 @@ double ToDoubleEx(const Text& text)
 {
     const UnicodeString wide = text;
     if (wide.Pos(FormatSettings.TimeSeparator) > 0)
-        return System::StrToTime(AsLocaleNumber(wide));
+        return System::StrToTime(wide.Trim()); // Untouched: the time separator may be a point.
     return ToDouble(wide);
 }
 
