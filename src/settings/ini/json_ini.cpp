@@ -139,14 +139,17 @@ bool CJsonIniImp::KeyExists2(const UnicodeString& key)
     return CurrentSection().isMember(ToUtf8(key));
 }
 
+// Without a file or a section to list, the caller's lines stay as they are.
 void CJsonIniImp::ReadSections(TStrings* sections)
 {
-    GetMemberNames(CurrentFile(), sections);
+    if (fFileSelected)
+        GetMemberNames(CurrentFile(), sections);
 }
 
 void CJsonIniImp::ReadKeys(const UnicodeString& section, TStrings* keys)
 {
-    GetMemberNames(Member(CurrentFile(), section), keys);
+    if (SectionExists(section))
+        GetMemberNames(Member(CurrentFile(), section), keys);
 }
 
 void CJsonIniImp::Clear()

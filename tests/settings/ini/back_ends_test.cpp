@@ -115,6 +115,26 @@ TEST_F(JsonIni, TheSectionFollowsTheFileAndOutlivesErasing)
     EXPECT_EQ(Saved(ini), R"({"A":{"S":{"k":1}},"B":{}})");
 }
 
+TEST_F(JsonIni, ListsLeaveTheCallersLinesAloneWithoutAFileOrSection)
+{
+    CJsonIni ini(file);
+    TStringList lines;
+    lines.Add(L"kept");
+    ini.ReadSections(&lines);
+    ini.ReadKeys(L"S", &lines);
+    EXPECT_EQ(lines.GetText(), L"kept\r\n");
+
+    ini.setFile(L"A");
+    ini.ReadKeys(L"S", &lines);
+    EXPECT_EQ(lines.GetText(), L"kept\r\n");
+    ini.setSection(L"S");
+    ini.WriteInteger(L"k", 1);
+    ini.ReadKeys(L"S", &lines);
+    EXPECT_EQ(lines.GetText(), L"k\r\n");
+    ini.ReadSections(&lines);
+    EXPECT_EQ(lines.GetText(), L"S\r\n");
+}
+
 TEST_F(JsonIni, AFailedLoadOrSaveRaisesAndKeepsTheDocument)
 {
     CJsonIni ini(file, L"A");
