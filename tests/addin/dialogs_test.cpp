@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(, AddInDialogs, testing::Values("German", "English"), [
 TEST_P(AddInDialogs, OptionsKeepTheirValuesAndIntervalsMustNotFall)
 {
     ExpectForm<TDLG_PREFS>([&](TDLG_PREFS& options) {
+        PressKey(VK_MENU);
         Screenshot(options, L"options");
         ClickControl(Named<TCheckBox>(options, L"fCB_RefreshCustData"));
         ExpectForm<TDLG_HazardClass>([&](TDLG_HazardClass& classes) {
@@ -137,6 +138,23 @@ TEST_P(AddInDialogs, TesterDataIsTypedOrPickedAndOnlyTheModesValuesReturn)
     EXPECT_EQ(person + type + serial, L"ÖzTS2");
 }
 
+TEST_P(AddInDialogs, TesterDataIsWalkedTopDownByTab)
+{
+    const auto dialog = MakeComponent<TDLG_TesterInfo>(nullptr);
+    ExpectForm<TDLG_TesterInfo>([&](TDLG_TesterInfo& form) {
+        TypeText(Named<TEdit>(form, L"E_SerialNo"), L"S1");
+        UnicodeString visited;
+        for (int i = 0; i < 7; ++i) {
+            PressKey(VK_TAB);
+            visited += form.GetActiveControl()->GetName() + L" ";
+        }
+        EXPECT_EQ(visited, L"fB_OK fB_Cancel B_Tester E_Pruefer B_Test_Dev E_Type E_SerialNo ");
+        PressKey(VK_ESCAPE);
+    });
+    UnicodeString person, type, serial;
+    dialog->Execute(person, type, serial, true, TDLG_TesterInfo::kBoth);
+}
+
 TEST_P(AddInDialogs, ProgressThrowsAtTheStepAfterACancelOnly)
 {
     const auto progress = MakeComponent<TDLG_PROGBAR>(nullptr);
@@ -189,6 +207,7 @@ TEST_P(AddInDialogs, DocumentsAreShownAsRichText)
     ExpectForm<AWU::TDLG_FirstUseInfo>([&](auto& form) {
         EXPECT_TRUE(showsReadMe(form, L"fREd_Info"));
         EXPECT_TRUE(form.GetCaption().view().ends_with(L"  v12.115.2601.12"));
+        PressKey(VK_MENU);
         Screenshot(form, L"first_use");
         PressKey(VK_ESCAPE);
     });
@@ -197,10 +216,11 @@ TEST_P(AddInDialogs, DocumentsAreShownAsRichText)
     const auto viewer = MakeComponent<AWU::TDLG_ReadMe>(nullptr);
     ExpectForm<AWU::TDLG_ReadMe>([&](auto& form) {
         EXPECT_TRUE(showsReadMe(form, L"F_RichEdit"));
+        EXPECT_TRUE(Named<TRichEdit>(form, L"F_RichEdit")->Focused());
         Screenshot(form, L"read_me");
-        form.Close();
+        PressKey(VK_ESCAPE);
     });
-    viewer->ShowFile(AWU::ThisAddIn().GetReadmeFileName());
+    EXPECT_FALSE(viewer->ShowFile(AWU::ThisAddIn().GetReadmeFileName()));
     ExpectMessage(L"absent.rtf");
     EXPECT_FALSE(viewer->ShowFile(folder / L"absent.rtf"));
 }

@@ -18,6 +18,15 @@ void TDLG_ReadMe::AfterConstruction()
     SetCaption(ThisAddIn().GetProductName());
 }
 
+// The document has no button to carry Esc, and the editor that holds the focus takes none itself.
+bool TDLG_ReadMe::DialogKey(WORD key, TShiftState shift)
+{
+    if (key != VK_ESCAPE || !shift.Empty())
+        return Inherited::DialogKey(key, shift);
+    SetModalResult(mrCancel);
+    return true;
+}
+
 bool TDLG_ReadMe::ShowFile(const UnicodeString& path)
 {
     fPath = path;

@@ -15,6 +15,9 @@ class TDLG_ReadMe : public TForm {
     /// Shows the file if it is rich text, and is then true only when closed with OK. A missing one gives a message.
     bool ShowFile(const UnicodeString& path);
 
+protected:
+    bool DialogKey(WORD key, TShiftState shift) override;
+
 private:
     TRichEdit* F_RichEdit = nullptr;
 
