@@ -4,6 +4,7 @@
 #include "addin/dialogs/database_path_dialog.h"
 #include "addin/dialogs/options_dialog.h"
 #include "addin/rights.h"
+#include "addin/settings/ini_file.h"
 #include "addin/texts.h"
 #include "addin/utility_add_in.h"
 #include "exchange/dialogs/import_grid_dialog.h"
@@ -80,6 +81,7 @@ void CCmdReceiver::AddSubItems(AW::CMenuItem& submenu)
 void CCmdReceiver::ExecuteCommand(int command)
 {
     AWU::AAddIn& addIn = AWU::ThisAddIn();
+    const AWU::CSaveFailureScope oneMessage;
     switch (command) {
     case kCmd_MenuOpened:
         for (AW::CMenuItem* entry : fManualEntries)

@@ -145,4 +145,43 @@ TEST_F(ExchangeTest, TheHostKeepsEachFormClassOnceAndRefusesWhatIsNoFormOrTakesA
     EXPECT_THAT(FormClassesOf(host), testing::IsEmpty()); // They lay in the DLL.
 }
 
+TEST_F(ExchangeTest, ASettingsFileThatCannotBeWrittenIsReportedOncePerCommand)
+{
+    AddCustomer("1", "A");
+    AddDevice("E1", "1");
+    AddTest("E1", "1", 1, "2024-01-05 10:00:00");
+    host.GetSettings().SupportsTaskKinds = true;
+    SetOption(L"Use task kinds", true);
+    const TFileStream otherProgram(folder / L"Ini\\AddIn_Quillon.ini", fmOpenRead | fmShareDenyWrite);
+    const auto failures = [](const MessageRecorder& messages) {
+        return std::ranges::count_if(messages.Texts(),
+                                     [](const auto& text) { return text.Pos(L"could not be saved"); });
+    };
+
+    // The hazard classes and the options save one after the other.
+    for (int command = 0; command < 2; ++command) {
+        const MessageRecorder messages;
+        ExpectAddInForm(L"TDLG_PREFS", [&](TCustomForm& options) {
+            ExpectAddInForm(L"TDLG_HazardClass", [](TCustomForm&) { PressKey(VK_RETURN); });
+            ClickControl(Named<TButton>(options, L"fB_HazardClass"));
+            ClickControl(Named<TButton>(options, L"Fbtn_Ok"));
+        });
+        host.RunCommand(206);
+        EXPECT_EQ(failures(messages), 1);
+    }
+
+    // The path is saved first, the task kind later, and the run goes on.
+    const MessageRecorder messages;
+    ExpectPath();
+    ExpectMessage(L"could not be saved");
+    ExpectAddInForm(L"TDLG_ReadDBGrid", [&](TCustomForm& grid) {
+        ExpectAddInForm(L"TDLG_TaskKind", [](TCustomForm&) { PressKey(VK_RETURN); });
+        Named<TButton>(grid, L"fB_StartImport")->Click();
+        Named<TButton>(grid, L"fB_Close")->Click();
+    });
+    host.RunCommand(204);
+    EXPECT_EQ(failures(messages), 0);
+    EXPECT_EQ(Select("SELECT COUNT(*) FROM TestReport"), "1");
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/text_utils.h"
 
+#include <set>
+
 namespace AWU {
 
 namespace {
@@ -22,7 +24,21 @@ EDataFileMode DataFileModeOf(const UnicodeString& text)
     return found == std::end(kDataFileModes) ? kDFM_None : static_cast<EDataFileMode>(found - kDataFileModes);
 }
 
+int gSaveFailureScopes = 0;
+std::set<UnicodeString> gShownSaveFailures;
+
 } // namespace
+
+CSaveFailureScope::CSaveFailureScope()
+{
+    ++gSaveFailureScopes;
+}
+
+CSaveFailureScope::~CSaveFailureScope()
+{
+    if (--gSaveFailureScopes == 0)
+        gShownSaveFailures.clear();
+}
 
 void AIniFile::Load()
 {
@@ -42,8 +58,10 @@ void AIniFile::Save()
         WriteAll();
     } catch (const Exception& error) {
         // The later placeholder first, since a path may hold "%2".
-        const UnicodeString text = StringReplace(UtilityText(L"IDS_Err_WriteIni"), L"%2", error.Message, {});
-        MessageDlg(StringReplace(text, L"%1", path, {}), mtError, {mbOK});
+        const UnicodeString text =
+            StringReplace(StringReplace(UtilityText(L"IDS_Err_WriteIni"), L"%2", error.Message, {}), L"%1", path, {});
+        if (gSaveFailureScopes == 0 || gShownSaveFailures.insert(text).second)
+            MessageDlg(text, mtError, {mbOK});
     }
 }
 

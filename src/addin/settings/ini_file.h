@@ -14,7 +14,7 @@ public:
 
     /// Reads the file as it is now.
     void Load();
-    /// Writes a read-only or hidden file too. A failure is shown to the user.
+    /// Writes a read-only or hidden file too. A failure is shown to the user, within a CSaveFailureScope once.
     void Save();
     bool ValueExists(const UnicodeString& section, const UnicodeString& key) const;
 
@@ -26,6 +26,16 @@ protected:
 private:
     std::unique_ptr<TCachedIniFile> fFile;
     bool fWasLoaded = false;
+};
+
+/// While one lives, a failure to save a settings file is shown once. One command of the user may save several settings
+/// objects of the same file, and a file that another program holds would otherwise give the same message each time.
+class CSaveFailureScope {
+public:
+    CSaveFailureScope();
+    CSaveFailureScope(const CSaveFailureScope&) = delete;
+    CSaveFailureScope& operator=(const CSaveFailureScope&) = delete;
+    ~CSaveFailureScope();
 };
 
 enum EDataFileMode { kDFM_None, kDFM_Log, kDFM_Via, kDFM_From, kDFM_Into };
