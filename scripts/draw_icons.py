@@ -1,8 +1,8 @@
 """draw_icons.py SOURCE FOLDER [plain]: draws the icons of SOURCE into FOLDER, with a script icons.rc that lists them.
 
 Each icon becomes a light and a dark bitmap of two frames, normal and disabled. All of them together, at 16 pixels,
-become the strip of menu images. With "plain", each becomes one light bitmap of 16 pixels under its own name.
-SOURCE describes its own format.
+become the strip of menu images. With "plain", each becomes one light bitmap of 16 pixels under its own name, and one
+for each larger screen under its name and size (NAME_24 for 144 dots per inch). SOURCE describes its own format.
 """
 
 import math
@@ -12,6 +12,8 @@ import sys
 from pathlib import Path
 
 SIZE, MENU_SIZE, MENU_COLUMNS, MENU_ROWS = 24, 16, 8, 7
+# 16 pixels at 96 dots per inch, and what 120, 144 and 192 make of them.
+PLAIN_SIZES = (16, 20, 24, 32)
 MARGIN = 3
 KEY = (255, 0, 255)  # The transparent colour of the strip, whose image list ignores alpha.
 
@@ -138,9 +140,14 @@ def read_palette(colours):
     return {name: tuple(bytes.fromhex(colour)) for name, colour in colours.items()}
 
 
-def plain_bitmap(layers):
-    rows = draw(layers, read_palette(PALETTES[""]), MENU_SIZE, MARGIN)
-    return [[(*pixel[:3], pixel[3] * 255) for pixel in row] for row in rows]
+def plain_bitmaps(name, layers):
+    bitmaps = {}
+    for size in PLAIN_SIZES:
+        rows = draw(layers, read_palette(PALETTES[""]), size, MARGIN)
+        bitmaps[name if size == MENU_SIZE else f"{name}_{size}"] = [
+            [(*pixel[:3], pixel[3] * 255) for pixel in row] for row in rows
+        ]
+    return bitmaps
 
 
 def library_bitmaps(icons):
@@ -155,7 +162,10 @@ def library_bitmaps(icons):
 
 def main(source, folder, kind="library"):
     icons = read_icons(source)
-    bitmaps = {name: plain_bitmap(layers) for name, layers in icons.items()} if kind == "plain" else library_bitmaps(icons)
+    if kind == "plain":
+        bitmaps = {key: rows for name, layers in icons.items() for key, rows in plain_bitmaps(name, layers).items()}
+    else:
+        bitmaps = library_bitmaps(icons)
     folder.mkdir(parents=True, exist_ok=True)
     for name, rows in bitmaps.items():
         write_bitmap(folder / f"{name}.bmp", rows)

@@ -3,6 +3,7 @@
 # Runs a command with a private Wine prefix and a virtual display, and removes both afterwards. $WINE is the loader.
 #   --own-display        show windows on your own $DISPLAY instead
 #   QUILLON_WINEPREFIX   names a prefix to keep, which saves the ten seconds that a new one takes
+#   QUILLON_DPI          the display's dots per inch, 96 unless given (144 shows how the dialogs scale)
 source "$(dirname "$0")/common.sh"
 
 # Without its preloader, this Wine's loader lies below 4 GB, and the kernel puts its heap anywhere in the gigabyte above
@@ -31,6 +32,9 @@ unset LC_ALL
 wineserver=/usr/lib/wine/wineserver64
 trap clean_up EXIT
 
+dpi=${QUILLON_DPI:-96}
+[[ $dpi =~ ^[0-9]+$ ]] || fail "QUILLON_DPI must be a number, not \"$dpi\"."
+
 if [[ $1 == --own-display ]]; then
   shift
   managed=Y
@@ -38,7 +42,7 @@ else
   # This display has no window manager, for which Wine would wait two seconds whenever a window is hidden.
   managed=N
   mkfifo "$scratch/display"
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi 96 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -dpi "$dpi" -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/log" 2>&1 &
   display_server=$!
   read -r number <"$scratch/display" || fail "The virtual display did not start: $(cat "$scratch/log")"
   export DISPLAY=:$number
@@ -59,7 +63,8 @@ mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 # Started as wine64, Wine misses its own fonts, and would lay dialogs out in a wider one than Tahoma.
 ln -sf /usr/share/wine/fonts/{marlett,symbol,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts"
 { "$wineserver" -p && "$WINE" wineboot &&
-  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f; } </dev/null >"$scratch/log" 2>&1 ||
+  "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f &&
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f; } </dev/null >"$scratch/log" 2>&1 ||
   fail "Wine could not prepare $WINEPREFIX (is another run using it?): $(cat "$scratch/log")"
 # Without its own HTML engine Wine knows no program for the help pages. This hands them to your browser.
 [[ $managed == N ]] || "$WINE" reg add 'HKCR\.html' /ve /d htmlfile /f </dev/null >/dev/null 2>&1

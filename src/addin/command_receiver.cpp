@@ -70,7 +70,7 @@ void CCmdReceiver::AddSubItems(AW::CMenuItem& submenu)
         if (!visible)
             entry->SetVisible(false);
         if (TMenuItem* item = entry->GetMenuItem())
-            item->GetBitmap()->LoadFromResourceName(addIn.GetModule(), bitmap);
+            addIn.LoadModuleBitmap(*item->GetBitmap(), bitmap);
         return entry;
     };
     fManualEntries.push_back(add(kCmd_Manual, L"IDS_Manual", L"BMP_MANUAL", FileExists(addIn.GetManualFileName())));

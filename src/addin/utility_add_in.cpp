@@ -3,6 +3,7 @@
 #include "addin/dialogs/first_use_dialog.h"
 #include "addin/dialogs/read_me_dialog.h"
 #include "addin/settings/ini_file.h"
+#include "platform/forms/graphics/geometry.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/resource_strings.h"
@@ -157,6 +158,17 @@ UnicodeString AAddIn::GetPlainAddInName() const
 UniqueIcon AAddIn::LoadModuleIcon(const wchar_t* name)
 {
     return UniqueIcon(static_cast<HICON>(LoadImageW(GetModule(), name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+}
+
+void AAddIn::LoadModuleBitmap(TBitmap& bitmap, const UnicodeString& name)
+{
+    // The larger drawings are named by their size, as "BMP_WEB_24" for 144 dots per inch.
+    for (const int size : {32, 24, 20}) {
+        const UnicodeString larger = name + L"_" + IntToStr(size);
+        if (size <= Scaled(16) && FindResourceW(GetModule(), larger.c_str(), RT_BITMAP))
+            return bitmap.LoadFromResourceName(GetModule(), larger);
+    }
+    bitmap.LoadFromResourceName(GetModule(), name);
 }
 
 UnicodeString AAddIn::GetLanguage()

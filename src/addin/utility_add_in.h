@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/add_in.h"
+#include "platform/forms/graphics/bitmap.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/unique_handle.h"
 #include "settings/environment/version_info.h"
@@ -47,6 +48,9 @@ public:
     /// Empty when the module carries none.
     static UniqueIcon GetAddInIcon() { return LoadModuleIcon(L"ADDINICON"); }
     static UniqueIcon LoadModuleIcon(const wchar_t* name);
+    /// One of the module's pictures of 16 pixels, at the size that keeps it as large on the screen: from a larger
+    /// drawing of it where the screen has more dots per inch.
+    static void LoadModuleBitmap(TBitmap& bitmap, const UnicodeString& name);
 
     /// As the user's "Language.ini" names it at this moment.
     static UnicodeString GetLanguage();

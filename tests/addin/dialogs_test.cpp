@@ -9,6 +9,7 @@
 #include "addin/dialogs/task_kind_dialog.h"
 #include "addin/dialogs/tester_info_dialog.h"
 #include "devhost/window/pick_dialog.h"
+#include "platform/forms/menus.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/streams.h"
 
@@ -223,6 +224,36 @@ TEST_P(AddInDialogs, DocumentsAreShownAsRichText)
     EXPECT_FALSE(viewer->ShowFile(AWU::ThisAddIn().GetReadmeFileName()));
     ExpectMessage(L"absent.rtf");
     EXPECT_FALSE(viewer->ShowFile(folder / L"absent.rtf"));
+}
+
+// Also run at 144 dots per inch, where a picture of 16 pixels would shrink to two thirds beside its scaled label.
+TEST_F(AddInTest, PicturesKeepTheirSizeOnTheScreenBesideTheirLabels)
+{
+    const int size = Scaled(16);
+    const auto middle = [](const TControl* control) { return control->GetTop() * 2 + control->GetHeight(); };
+
+    const auto about = MakeComponent<TINFO_DLG>(nullptr);
+    for (const wchar_t* name : {L"fImg_WWW_COMPANY", L"fImg_Email_COMPANY"}) {
+        auto* picture = Named<TImage>(*about, name);
+        EXPECT_EQ(picture->GetPicture()->GetWidth(), size) << name;
+        EXPECT_EQ(picture->GetPicture()->GetHeight(), size) << name;
+        EXPECT_NEAR(middle(picture), middle(Named<TLabel>(*about, L"fLbl_CopyRight")), 2) << name;
+    }
+
+    const auto tester = MakeComponent<TDLG_TesterInfo>(nullptr);
+    auto* person = Named<TImage>(*tester, L"Image1");
+    EXPECT_EQ(person->GetPicture()->GetWidth(), size);
+    EXPECT_EQ(person->GetWidth(), size);
+    EXPECT_NEAR(middle(person), middle(Named<TButton>(*tester, L"B_Tester")), 2);
+
+    int pictures = 0;
+    for (TMenuItem* submenu : host.GetMenuBar().GetPlace(2, 7).GetItems()) {
+        for (TMenuItem* item : submenu->GetItems()) {
+            EXPECT_EQ(item->GetBitmap()->GetWidth(), size) << UTF8String(item->GetCaption()).c_str();
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 3);
 }
 
 } // namespace

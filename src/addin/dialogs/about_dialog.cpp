@@ -42,7 +42,7 @@ bool LoadPicture(TPicture& picture, const wchar_t* name)
         TResourceStream data(module, name, RT_RCDATA);
         picture.LoadFromStream(&data);
     } else if (FindResourceW(module, name, RT_BITMAP)) {
-        picture.GetBitmap()->LoadFromResourceName(module, name);
+        AAddIn::LoadModuleBitmap(*picture.GetBitmap(), name);
     }
     return picture.GetWidth() > 0;
 }

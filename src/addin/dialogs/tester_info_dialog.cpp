@@ -56,7 +56,7 @@ void TDLG_TesterInfo::AfterConstruction()
                  {fB_OK, L"IDS_ftb_Ok"},
                  {fB_Cancel, L"IDS_ftb_Cancel"}});
     GetIcon()->SetHandle(AWU::AAddIn::GetAddInIcon().release());
-    Image1->GetPicture()->GetBitmap()->LoadFromResourceName(AWU::AAddIn::GetModule(), L"BMP_PERSON");
+    AWU::AAddIn::LoadModuleBitmap(*Image1->GetPicture()->GetBitmap(), L"BMP_PERSON");
 }
 
 bool TDLG_TesterInfo::Execute(UnicodeString& person, UnicodeString& type, UnicodeString& serialNumber,
