@@ -151,17 +151,17 @@ TDateTime ParseTesterDateTime(const UnicodeString& text)
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber)
 {
     CWhereClause clause;
-    const auto add = [&](const UnicodeString& column, const Variant& value) {
+    // The empty value stands for every spelling of nothing that a reader takes for it.
+    const auto add = [&](const UnicodeString& column, const Variant& value, bool isEmpty) {
+        const UnicodeString parameter = L":p" + column;
         clause.Text += clause.Text.IsEmpty() ? L" WHERE " : L" AND ";
-        clause.Text += column + L" = :p" + column + (VarIsStr(value) ? L" COLLATE NOCASE" : L"");
+        clause.Text +=
+            isEmpty ? L"ifnull(" + column + L", '') IN ('', " + parameter + L")" : column + L" = " + parameter;
         clause.Parameters.emplace_back(L"p" + column, value);
     };
-    if (!customerNumber.IsEmpty())
-        add(L"CustomerNumber", customerNumber);
-    if (!idNumber.IsEmpty())
-        add(L"IDNumber", idNumber);
-    if (testNumber > 0)
-        add(L"TestNumber", testNumber);
+    add(L"CustomerNumber", customerNumber, customerNumber.IsEmpty());
+    add(L"IDNumber", idNumber, idNumber.IsEmpty());
+    add(L"TestNumber", testNumber, testNumber == 0);
     return clause;
 }
 

@@ -58,8 +58,8 @@ struct CWhereClause {
     std::vector<std::pair<UnicodeString, Variant>> Parameters;
 };
 
-/// Selects the results of one test, ignoring the case of ASCII letters. An empty text, and a test number that is not
-/// above 0, restrict nothing.
+/// Selects exactly the results of one test: those with its customer number, ID number and test number, compared as
+/// they are. NULL and an empty text are one value, and so are NULL, an empty text and the test number 0.
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber);
 
 /// The value of "[label:value]" or "[label]:value"; empty for a text without brackets.

@@ -78,7 +78,7 @@ TEST(TesterValues, DatesKeepTheirSecondsAndTagsGiveTheirValue)
     EXPECT_EQ(TextAfterBracketedTag(L"Wiring:a]"), L"");
 }
 
-TEST(TesterValues, TheResultsFilterTakesWildcardsAsTheyAreAndIgnoresTheCaseOfAsciiLetters)
+TEST(TesterValues, TheResultsFilterTakesEachKeyAsItIsAndNothingForAnyValue)
 {
     const TempFolder folder;
     TUniConnection connection;
@@ -86,23 +86,23 @@ TEST(TesterValues, TheResultsFilterTakesWildcardsAsTheyAreAndIgnoresTheCaseOfAsc
     connection.SetSpecificOption(L"ClientLibrary", StageFolder() + L"AddIns\\Quillon\\sqlite3.dll");
     connection.SetDatabase(folder.Write(L"a.sqlite3", ""));
     connection.ExecSQL(L"CREATE TABLE tblResults (CustomerNumber TEXT, IDNumber TEXT, TestNumber INTEGER)");
-    connection.ExecSQL(L"INSERT INTO tblResults VALUES ('K_1', 'a%', 1), ('KX1', 'a%', 1), ('k_1', 'A%', 2),"
-                       L"('K_1', 'ab', 1), ('K_1', 'a%x', 3)");
+    connection.ExecSQL(L"INSERT INTO tblResults VALUES ('K_1', 'a%', 1), ('KX1', 'a%', 1), ('k_1', 'a%', 1),"
+                       L"('K_1', 'ab', 1), ('', 'E', 0), (NULL, 'E', NULL), ('', 'E', ''), ('', 'E', -3)");
     TUniQuery query;
     query.SetConnection(&connection);
-    const auto count = [&](const UnicodeString& customer, const UnicodeString& id, int test) {
+    const auto rows = [&](const UnicodeString& customer, const UnicodeString& id, int test) {
         const CWhereClause filter = BuildWhereClause(customer, id, test);
-        query.GetSQL()->SetText(L"SELECT COUNT(*) FROM tblResults" + filter.Text);
+        query.GetSQL()->SetText(L"SELECT group_concat(rowid) FROM tblResults" + filter.Text);
         for (const auto& [name, value] : filter.Parameters)
             query.SetParam(name, value);
         query.Execute();
-        return query.GetField(0)->GetAsInteger();
+        return query.GetField(0)->GetAsString();
     };
-    EXPECT_EQ(count(L"K_1", L"a%", 0), 2);
-    EXPECT_EQ(count({}, L"A%", 1), 2);
-    EXPECT_EQ(count(L"K_1", {}, 3), 1);
-    EXPECT_EQ(BuildWhereClause({}, L"4711", 0).Parameters.size(), 1u);
-    EXPECT_EQ(BuildWhereClause({}, {}, 0).Text, L"");
+    EXPECT_EQ(rows(L"K_1", L"a%", 1), L"1");
+    EXPECT_EQ(rows(L"k_1", L"A%", 1), L"");
+    EXPECT_EQ(rows({}, L"E", 0), L"5,6,7");
+    EXPECT_EQ(rows({}, L"E", -3), L"8");
+    EXPECT_EQ(rows({}, {}, 0), L"");
 }
 
 TEST(TesterValues, WhatTheCodePageLacksIsSpelledOut)

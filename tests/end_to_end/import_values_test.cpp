@@ -34,7 +34,7 @@ protected:
             INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, ResultNumber, FunctionName, Parameter1,
                 Parameter3, Min, Max, Result, OK)
             VALUES ('0042', 'G-1', 3, 2, 'S3PRISO', '500 V', 'L-PE', '1.0 MΩ', '', '> 19,99 MΩ', 'OK'),
-                   ('0042', 'g-1', 3, 1, 'MSGOKF', '', '', '', '', '', 'F'),
+                   ('0042', 'G-1', 3, 1, 'MSGOKF', '', '', '', '', '', 'F'),
                    ('0042', 'G-1', 3, 3, 'XYZ', '', '', '-5 °C', '-0.5', '-2.5 °C', '');)");
     }
 
@@ -147,12 +147,36 @@ TEST_F(ImportValues, NoReportGetsTheValuesOfAnotherDevice)
               "12|3|1;1|23|2;1|3|3;1_|3|4;a|3|5;A|3|6;#0416|3|7;#0414|3|8");
 }
 
+// A result row is a test's when it holds exactly that test's key, whether or not the file lists the device or test that
+// the row names. NULL and an empty text are one value, as are NULL and 0.
+TEST_F(ImportValues, ATestGetsExactlyTheRowsOfItsOwnKey)
+{
+    AddCustomer("", "Walk-in");
+    Tester(R"(
+        INSERT INTO tblIDNumbers (CustomerNumber, IDNumber) VALUES ('', 'E1'), (NULL, 'E2'), ('', 'E3');
+        INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult, TestingPerson,
+            DravimorIDString, TesterSerialNumber)
+        VALUES ('', 'E1', 1, '2024-01-01', 'OK', 'Ann', 'T', 'S'), ('', 'E2', -3, '2024-01-02', 'OK', 'Ann', 'T', 'S'),
+               (NULL, 'E3', NULL, '2024-01-03', 'OK', 'Ann', 'T', 'S');
+        INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)
+        VALUES ('', 'E1', 1, 'S3PI', '0.40 mA', 'OK'), (NULL, 'E1', 1, 'S3PI', '0.41 mA', 'OK'),
+               ('77', 'E1', 1, 'S3PI', '5.10 mA', 'F'), ('', 'e1', 1, 'S3PI', '5.20 mA', 'F'),
+               ('', 'E2', -3, 'S3PI', '0.50 mA', 'OK'), ('', 'E2', 9, 'S3PI', '5.30 mA', 'F'),
+               ('', 'E2', 3, 'S3PI', '5.31 mA', 'F'), ('', 'E3', NULL, 'S3PI', '0.60 mA', 'OK'),
+               ('', 'E3', 0, 'S3PI', '0.61 mA', 'OK'), ('', 'E3', -3, 'S3PI', '5.40 mA', 'F');)");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_EQ(Select("SELECT DEV_NO, RSLT_VALUE, TEST_RSLT FROM Device JOIN TestReport USING (DEV_ID)"
+                     " JOIN TestReportItem USING (REPORT_ID) JOIN TestRslt USING (ITEM_ID) ORDER BY 2"),
+              "E1|0.4|2;E1|0.41|2;E2|0.5|2;E3|0.6|2;E3|0.61|2");
+}
+
 TEST_F(ImportValues, ATestWithoutANumberGetsNoValuesOfAnotherTest)
 {
     AddCustomerWithDevice();
     AddTest("A", "1", 1, "2023-01-01");
     AddTest("A", "1", 2, "2024-01-01");
-    Tester("UPDATE tblResultsHeader SET TestNumber = NULL WHERE TestNumber = 2");
+    Tester("UPDATE tblResultsHeader SET TestNumber = NULL WHERE TestNumber = 2;"
+           "UPDATE tblResults SET TestNumber = NULL WHERE TestNumber = 2");
     Import();
     EXPECT_EQ(Select("SELECT REPORT_ID, RSLT_VALUE FROM TestReportItem JOIN TestRslt USING (ITEM_ID) ORDER BY 1, 2"),
               "1|1;2|2");

@@ -123,22 +123,7 @@ int Importer::Transfer(ImportRun& run, const CHeaderList& headers, RecordId task
 
 CResultList Importer::ReadResultsOf(const CResultHeader& test)
 {
-    const CWhereClause filter = BuildWhereClause(test.CustomerNumber, test.IDNumber, test.TestNumber);
-    if (filter.Text.IsEmpty())
-        return {};
-    // The filter ignores case and empty numbers, so it can let the values of another listed device through.
-    CResultList results = fFile.ReadResults(filter);
-    std::erase_if(results, [&](const CResult& result) {
-        return (result.IDNumber != test.IDNumber || result.CustomerNumber != test.CustomerNumber) &&
-               fDevices.contains(CDeviceKey::Of(result));
-    });
-    // For a test without a number it also lets those of the device's other tests through.
-    const auto isForeign = [&](const CResult& result) { return result.TestNumber != test.TestNumber; };
-    if (std::ranges::any_of(results, isForeign)) {
-        const std::set<int> listed = fFile.ReadTestNumbers(filter);
-        std::erase_if(results, [&](const auto& each) { return isForeign(each) && listed.contains(each.TestNumber); });
-    }
-    return results;
+    return fFile.ReadResults(BuildWhereClause(test.CustomerNumber, test.IDNumber, test.TestNumber));
 }
 
 void Importer::RefreshHostTables()

@@ -209,16 +209,6 @@ CResultList TesterFile::ReadResults(const CWhereClause& filter)
     return results;
 }
 
-std::set<int> TesterFile::ReadTestNumbers(const CWhereClause& filter)
-{
-    for (const auto& [name, value] : filter.Parameters)
-        fQuery.SetParam(name, value);
-    std::set<int> numbers;
-    ReadRows<CResultHeader>(CResultHeader::kTable + filter.Text,
-                            [&](CResultHeader&& test) { numbers.insert(test.TestNumber); });
-    return numbers;
-}
-
 void TesterFile::ReadTogether(const std::function<void()>& reads)
 {
     fConnection.WriteTogether(reads);
@@ -233,8 +223,8 @@ bool TesterFile::IndexResults()
     } catch (const EDatabaseError&) {
         return false; // A table without row ids is scanned; any other fault shows again then.
     }
-    fConnection.ExecSQL(L"CREATE TEMP TABLE IF NOT EXISTS ResultIndex (IDNumber TEXT COLLATE NOCASE,"
-                        " CustomerNumber TEXT COLLATE NOCASE, TestNumber INTEGER, ResultRow INTEGER,"
+    fConnection.ExecSQL(L"CREATE TEMP TABLE IF NOT EXISTS ResultIndex (IDNumber TEXT, CustomerNumber TEXT,"
+                        " TestNumber INTEGER, ResultRow INTEGER,"
                         " PRIMARY KEY (IDNumber, CustomerNumber, TestNumber, ResultRow)) WITHOUT ROWID");
     fConnection.ExecSQL(L"INSERT INTO temp.ResultIndex SELECT ifnull(IDNumber, ''), ifnull(CustomerNumber, ''),"
                         " ifnull(TestNumber, 0), rowid FROM tblResults");

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <span>
 
 namespace CVAPP {
@@ -41,8 +40,6 @@ public:
     CDeviceMap ReadTesterDevices();
     /// In the order of the table.
     CResultList ReadResults(const CWhereClause& filter);
-    /// Of the tests that the same filter selects.
-    std::set<int> ReadTestNumbers(const CWhereClause& filter);
     /// Runs many reads quickly: the file is locked, and checked for changes, once for all of them.
     void ReadTogether(const std::function<void()>& reads);
 
