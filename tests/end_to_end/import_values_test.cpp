@@ -257,6 +257,36 @@ TEST_F(ImportValues, AFailedTestIsNotTakenForThePassedOneOfTheSameMoment)
     EXPECT_EQ(Select("SELECT STATUS, F_STATUS_OF_STANDARD_TEST FROM Device"), "4|4");
 }
 
+// Only the reports that the device had before the run tell which tests are there already: two tests of one moment in
+// one file are two tests.
+TEST_F(ImportValues, TestsOfOneMomentAreAllStored)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-05-01 15:00:00");
+    AddTest("A", "1", 2, "2024-05-01 15:00:00");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 2")));
+    EXPECT_EQ(Select("SELECT RSLT_VALUE FROM TestReport JOIN TestReportItem USING (REPORT_ID)"
+                     " JOIN TestRslt USING (ITEM_ID) ORDER BY REPORT_ID"),
+              "1;2");
+}
+
+// The moment tells a test that is there already, whatever the user has changed of its report since.
+TEST_F(ImportValues, AReportCorrectedInTheHostIsNotStoredAgain)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-05-01 15:00:00");
+    AddTest("A", "1", 2, "2024-06-01 15:00:00", "F");
+    Import();
+    Execute("UPDATE TestReport SET FINAL_RSLT = 0, MEMO = 'Fuse replaced' WHERE FINAL_RSLT = 3");
+    const std::string reports = Select("SELECT * FROM TestReport");
+    const std::string device = Select("SELECT * FROM Device");
+    const std::string changes = Select("SELECT total_changes()");
+    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_EQ(Select("SELECT * FROM TestReport"), reports);
+    EXPECT_EQ(Select("SELECT * FROM Device"), device);
+    EXPECT_EQ(Select("SELECT total_changes()"), changes);
+}
+
 TEST_F(ImportValues, TheNextTestFollowsTheTaskTheHazardClassOrTheTypesInterval)
 {
     AddCustomerWithDevice();

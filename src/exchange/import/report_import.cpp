@@ -32,28 +32,30 @@ void WriteServiceProvider(AwCTestReport& report, const ServiceProvider& provider
 
 bool ReportImport::ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId)
 {
-    if (HasReportOfTestDate(test.TestDate, FinalResultFromText(test.TestResult), deviceId))
+    if (HasReportOfTestDate(test.TestDate, deviceId))
         return false;
     return Explaining(UiText(L"IDS_Ex_AddTestRport"), [&] {
         const RecordId reportId = StoreReport(test, results, deviceId);
-        if (reportId == kNotFound)
+        if (reportId == kNotFound) {
             WarnNotSaved();
-        else
-            UpdateDevice(deviceId, reportId);
-        return reportId != kNotFound;
+            return false;
+        }
+        fStoredReports.insert(reportId);
+        UpdateDevice(deviceId, reportId);
+        return true;
     });
 }
 
-/// The moment alone does not tell a test: a failed test and its repeat may share it, and the one must not hide the
-/// other.
-bool ReportImport::HasReportOfTestDate(TDateTime testDate, int finalResult, RecordId deviceId)
+/// The moment tells a test, whatever the user has corrected in its report since. Two tests of one moment in one file
+/// are both stored, since the reports of this run are not compared.
+bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
 {
     return Explaining(UiText(L"IDS_Ex_SearchReport"), [&] {
         const AwCDevice* device = fRun.Database().LoadById<AwCDevice>(deviceId);
         const auto* reports = device ? device->GetTestReportSet() : nullptr;
         for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i) {
             const AwCTestReport& report = ImportRun::Required(reports->GetItem(i));
-            if (report.GetEdblTimestamp1() == testDate && report.GetFinalRslt() == finalResult)
+            if (report.GetEdblTimestamp1() == testDate && !fStoredReports.contains(report.GetReportId()))
                 return true;
         }
         return false;

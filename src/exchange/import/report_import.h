@@ -4,6 +4,8 @@
 #include "exchange/import/test_planning.h"
 #include "exchange/import/tester_memory.h"
 
+#include <set>
+
 namespace CVAPP {
 
 /// Stands in the message of the exception that ends a run because the user cancelled a question.
@@ -16,12 +18,12 @@ public:
         : fRun(run), fPlanning(run, taskKindId), fDescriptions(descriptions), fTesters(testers)
     {}
 
-    /// True when a report was stored. False for a test that the device has already (a report of the same moment and
-    /// result), and, after a warning, for one that the host refused.
+    /// True when a report was stored. False for a test that the device had before the run (a report of the same
+    /// moment), and, after a warning, for one that the host refused.
     bool ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
 
 private:
-    bool HasReportOfTestDate(TDateTime testDate, int finalResult, RecordId deviceId);
+    bool HasReportOfTestDate(TDateTime testDate, RecordId deviceId);
     RecordId StoreReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
     void WriteTester(HKRO::AwCTestReport& report, const CResultHeader& test);
     void UpdateDevice(RecordId deviceId, RecordId reportId);
@@ -30,6 +32,8 @@ private:
     TestPlanning fPlanning;
     const CFuncDscrMap& fDescriptions;
     TesterMemory& fTesters;
+    /// Those of this run, which say nothing about what the host had before it.
+    std::set<RecordId> fStoredReports;
 };
 
 } // namespace CVAPP
