@@ -38,7 +38,10 @@ class Unattended(unittest.TestCase):
 
     def test_round_trip(self):
         self.assertEqual(self.devhost("import", SAMPLE, "--language", "en"), (0, "info: Test reports imported: 48\n"))
-        self.assertEqual(self.devhost("import", SAMPLE), (0, ""))
+        self.assertEqual(
+            self.devhost("import", SAMPLE),
+            (0, "info: Test reports imported: 0 Tests imported before, not stored again: 48\n"),
+        )
         self.assertEqual(query(self.host, "SELECT count(*) FROM TestReport"), [(48,)])
 
         status, output = self.devhost("export", "out", "--language", "de")

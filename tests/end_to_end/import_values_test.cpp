@@ -5,7 +5,6 @@
 using DevHost::Failure;
 using testing::AllOf;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -102,7 +101,7 @@ TEST_F(ImportValues, AFirstImportStoresEveryValueAndASecondAddsNothing)
         "XYZ|3|0|-5|-0.5|-|2.5|°C|1");
 
     const std::string changes = Select("SELECT total_changes()");
-    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 0")));
     EXPECT_EQ(Select("SELECT total_changes()"), changes);
     EXPECT_EQ(ReadFileBytes(testerFile), fileBefore);
 }
@@ -192,7 +191,7 @@ TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
         ExpectMessage(L"choose a customer", mrNo);
         ExpectTesterQuestion(L"Bob", L"T", L"S");
     });
-    EXPECT_THAT(Import([] { ExpectMessage(L"choose a customer", mrNo); }), IsEmpty());
+    EXPECT_THAT(Import([] { ExpectMessage(L"choose a customer", mrNo); }), ElementsAre(Says(L"imported: 0")));
     EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID, K_DEPARTMENT_ID, TESTER_NAME, F_TE_SERIAL_NO_1"
                      " FROM Device LEFT JOIN TestReport USING (DEV_ID)"),
               "A|1|1|Bob|S;B|1|1|Bob|S");
@@ -252,7 +251,7 @@ TEST_F(ImportValues, AFailedTestIsNotTakenForThePassedOneOfTheSameMoment)
     AddTest("A", "1", 1, "2024-05-01 15:00:00");
     AddTest("A", "1", 2, "2024-05-01 15:00:00", "F");
     EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 2")));
-    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 0")));
     EXPECT_EQ(Select("SELECT FINAL_RSLT FROM TestReport ORDER BY REPORT_ID"), "0;3");
     EXPECT_EQ(Select("SELECT STATUS, F_STATUS_OF_STANDARD_TEST FROM Device"), "4|4");
 }
@@ -281,10 +280,28 @@ TEST_F(ImportValues, AReportCorrectedInTheHostIsNotStoredAgain)
     const std::string reports = Select("SELECT * FROM TestReport");
     const std::string device = Select("SELECT * FROM Device");
     const std::string changes = Select("SELECT total_changes()");
-    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 0")));
     EXPECT_EQ(Select("SELECT * FROM TestReport"), reports);
     EXPECT_EQ(Select("SELECT * FROM Device"), device);
     EXPECT_EQ(Select("SELECT total_changes()"), changes);
+}
+
+// One message after each run says what became of its tests, also when none of them was stored.
+TEST_F(ImportValues, TheEndOfARunSaysWhatBecameOfEveryTest)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-01-01");
+    AddTest("A", "1", 2, "2024-02-01");
+    EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 2"));
+    EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 0\nTests imported before, not stored again: 2"));
+
+    AddTest("A", "1", 3, "2024-03-01");
+    AddTest("B", "1", 1, "2024-03-01"); // The file does not list device B.
+    AddTest("A", "1", 4, "2024-04-01");
+    Tester("DELETE FROM tblResults WHERE TestNumber = 4");
+    EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 1\nTests imported before, not stored again: 2\n"
+                                      L"Tests passed over, as the file lacks their device or measured values: 2"));
+    EXPECT_EQ(Select("SELECT count(*) FROM TestReport"), "3");
 }
 
 TEST_F(ImportValues, TheNextTestFollowsTheTaskTheHazardClassOrTheTypesInterval)

@@ -57,16 +57,21 @@ RecordId ChooseTaskKind(const CIniFile& settings)
     return taskKindId;
 }
 
-void ShowOutcome(int reportCount, const ImportRun& run)
+} // namespace
+
+/// Tells what became of the run's tests, also when none was stored.
+void Importer::ShowOutcome(const RunTally& tally, const ImportRun& run)
 {
-    if (reportCount > 0)
-        MessageDlg(UiText(L"IDS_TestReportNb") + IntToStr(reportCount), mtInformation, {mbOK});
+    UnicodeString outcome = UiText(L"IDS_TestReportNb") + IntToStr(tally.stored);
+    if (tally.alreadyThere > 0)
+        outcome += FormatText(UiText(L"IDS_TestsAlreadyThere").c_str(), tally.alreadyThere);
+    if (tally.passedOver > 0)
+        outcome += FormatText(UiText(L"IDS_TestsPassedOver").c_str(), tally.passedOver);
+    MessageDlg(outcome, mtInformation, {mbOK});
     if (run.GetNotStoredCount() > 0)
         MessageDlg(FormatText(UiText(L"IDS_UpdatesNotStored").c_str(), run.GetNotStoredCount(), run.GetFirstReason()),
                    mtWarning, {mbOK});
 }
-
-} // namespace
 
 void Importer::ImportHeaders(const CHeaderList& headers, TDLG_PROGBAR& progress)
 {
@@ -87,16 +92,19 @@ void Importer::Run(const CHeaderList& headers, TDLG_PROGBAR& progress)
     fTesters.BeginRun();
     ImportRun run(fDatabase);
     ImportTransaction transaction(fDatabase);
-    const int reportCount = headers.empty() ? 0 : Transfer(run, headers, ChooseTaskKind(run.Settings()), progress);
+    const RunTally tally =
+        headers.empty() ? RunTally() : Transfer(run, headers, ChooseTaskKind(run.Settings()), progress);
     transaction.Commit();
 
     for (const CResultHeader& test : headers)
         fImported[CTestKey::Of(test)] = true;
-    ShowOutcome(reportCount, run);
+    if (!headers.empty())
+        ShowOutcome(tally, run);
     RefreshHostTables();
 }
 
-int Importer::Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId, TDLG_PROGBAR& progress)
+Importer::RunTally Importer::Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId,
+                                      TDLG_PROGBAR& progress)
 {
     CustomerImport customers(run, fCustomers);
     DeviceImport devices(run, fDevices);
@@ -106,19 +114,27 @@ int Importer::Transfer(ImportRun& run, const CHeaderList& headers, RecordId task
     progress.StartProgress();
     const ScopeExit stopProgress([&] { progress.StopProgress(); });
 
-    int reportCount = 0;
+    RunTally tally;
     fFile.ReadTogether([&] {
         for (const CResultHeader& test : headers) {
             run.BeginTest();
             const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
-            const RecordId deviceId = devices.ImportDevice(CDeviceKey::Of(test), customerId);
+            const CDeviceKey device = CDeviceKey::Of(test);
+            const RecordId deviceId = devices.ImportDevice(device, customerId);
             const CResultList results = deviceId == kNotFound ? CResultList() : ReadResultsOf(test);
-            if (!results.empty() && reports.ImportTestReport(test, results, deviceId))
-                ++reportCount;
+            if (!results.empty()) {
+                switch (reports.ImportTestReport(test, results, deviceId)) {
+                case ReportOutcome::kStored: ++tally.stored; break;
+                case ReportOutcome::kAlreadyThere: ++tally.alreadyThere; break;
+                case ReportOutcome::kNotStored: break; // The user was warned.
+                }
+            } else if (deviceId != kNotFound || !fDevices.contains(device)) {
+                ++tally.passedOver; // A device that the host refused is named in the warning at the end.
+            }
             progress.Step();
         }
     });
-    return reportCount;
+    return tally;
 }
 
 CResultList Importer::ReadResultsOf(const CResultHeader& test)

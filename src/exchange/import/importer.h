@@ -28,8 +28,17 @@ public:
     bool IsImported(const CTestKey& test) const { return fImported.contains(test); }
 
 private:
+    /// What became of a run's tests.
+    struct RunTally {
+        int stored = 0;
+        int alreadyThere = 0;
+        /// Their device or their values are missing in the file.
+        int passedOver = 0;
+    };
+
     void Run(const CHeaderList& headers, TDLG_PROGBAR& progress);
-    int Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId, TDLG_PROGBAR& progress);
+    RunTally Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId, TDLG_PROGBAR& progress);
+    static void ShowOutcome(const RunTally& tally, const ImportRun& run);
     CResultList ReadResultsOf(const CResultHeader& test);
     void RefreshHostTables();
 

@@ -30,19 +30,19 @@ void WriteServiceProvider(AwCTestReport& report, const ServiceProvider& provider
 
 } // namespace
 
-bool ReportImport::ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId)
+ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId)
 {
     if (HasReportOfTestDate(test.TestDate, deviceId))
-        return false;
+        return ReportOutcome::kAlreadyThere;
     return Explaining(UiText(L"IDS_Ex_AddTestRport"), [&] {
         const RecordId reportId = StoreReport(test, results, deviceId);
         if (reportId == kNotFound) {
             WarnNotSaved();
-            return false;
+            return ReportOutcome::kNotStored;
         }
         fStoredReports.insert(reportId);
         UpdateDevice(deviceId, reportId);
-        return true;
+        return ReportOutcome::kStored;
     });
 }
 

@@ -11,6 +11,15 @@ namespace CVAPP {
 /// Stands in the message of the exception that ends a run because the user cancelled a question.
 inline constexpr wchar_t kCancelMarker[] = L"CancelImport";
 
+/// What became of a test.
+enum class ReportOutcome {
+    kStored,
+    /// The device had a report of the test's moment before the run began.
+    kAlreadyThere,
+    /// The host refused it, and the user was warned.
+    kNotStored,
+};
+
 /// Turns tests into the host's reports, for one run.
 class ReportImport {
 public:
@@ -18,9 +27,7 @@ public:
         : fRun(run), fPlanning(run, taskKindId), fDescriptions(descriptions), fTesters(testers)
     {}
 
-    /// True when a report was stored. False for a test that the device had before the run (a report of the same
-    /// moment), and, after a warning, for one that the host refused.
-    bool ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
+    ReportOutcome ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
 
 private:
     bool HasReportOfTestDate(TDateTime testDate, RecordId deviceId);
