@@ -366,7 +366,14 @@ TEST_F(ImportValues, AFailureEndsTheRunOrIsNamedAtItsEnd)
     AddCustomerWithDevice();
     AddTest("A", "1", 1, "2024-01-01");
     host.GetFunctions().FailFunction("_CRoDatabase.Commit", Failure::Exception);
-    EXPECT_THAT(Import(), ElementsAre(Says(L"Commit")));
+    EXPECT_THAT(Import(), ElementsAre(AllOf(Says(L"Nothing was imported"), Says(L"Commit"))));
+    EXPECT_EQ(Select("SELECT count(*) FROM TestReport"), "0");
+
+    // Another program reads the host's database, so the run cannot commit.
+    DevHost::Connection reader(folder / L"host.sqlite3");
+    reader.ExecuteScript("BEGIN; SELECT count(*) FROM Device");
+    EXPECT_THAT(Import(), ElementsAre(AllOf(Says(L"Nothing was imported"), Says(L"database is locked"))));
+    reader.ExecuteScript("COMMIT");
     EXPECT_EQ(Select("SELECT count(*) FROM TestReport"), "0");
 
     Execute("CREATE TRIGGER Frozen BEFORE UPDATE ON Device BEGIN SELECT RAISE(FAIL, 'frozen'); END");

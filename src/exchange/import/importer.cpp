@@ -83,7 +83,7 @@ void Importer::ImportHeaders(const CHeaderList& headers, TDLG_PROGBAR& progress)
         if (error.Message.Pos(kCancelMarker))
             MessageDlg(UiText(L"IDS_Msg_Importcancel"), mtInformation, {mbOK});
         else
-            MessageDlg(error.Message, mtError, {mbOK});
+            MessageDlg(UiText(L"IDS_Ex_ImportRun") + error.Message, mtError, {mbOK});
     }
 }
 
@@ -100,7 +100,11 @@ void Importer::Run(const CHeaderList& headers, TDLG_PROGBAR& progress)
         fImported[CTestKey::Of(test)] = true;
     if (!headers.empty())
         ShowOutcome(tally, run);
-    RefreshHostTables();
+    try {
+        RefreshHostTables();
+    } catch (const Exception& error) {
+        MessageDlg(error.Message, mtError, {mbOK}); // Not as a failed run: its tests are stored.
+    }
 }
 
 Importer::RunTally Importer::Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId,

@@ -1,6 +1,7 @@
 #include "end_to_end/faults/fault_fixture.h"
 
 using DevHost::Failure;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -97,6 +98,9 @@ protected:
         }
         if (records == before) {
             EXPECT_THAT(outcome.notices, Not(Contains(Says(L"imported"))));
+            std::vector<UnicodeString> said = outcome.notices;
+            said.insert(said.end(), outcome.complaints.begin(), outcome.complaints.end());
+            EXPECT_THAT(said, Contains(AnyOf(Says(L"Nothing was imported."), Says(L"Nothing was stored."))));
             return;
         }
         const std::string wholeReports =
