@@ -246,6 +246,70 @@ TEST_F(ImportGridTest, CountsAndImportsOnlyTheRowsThatPassTheFilter)
     EXPECT_EQ(Reports(), "B;c");
 }
 
+TEST_F(ImportGridTest, AFilterShowsUnderTheGridAndInTheCountUntilItsBarClearsIt)
+{
+    const ScopedLocale locale(ScopedLocale::kGerman);
+    Open([&](const Grid& grid) {
+        const auto* bar = Named<TControl>(grid.form, L"fPnl_Filter");
+        const auto count = [&](const UnicodeString& text) {
+            Named<TWinControl>(grid.form, L"cxDBNavigator")->SetFocus();
+            Named<TDataNavigator>(grid.form, L"cxDBNavigator")->GetButton(nbFilter)->SetFocus();
+            PressKey(VK_TAB);
+            ExpectMessage(L"Number of records: " + text);
+            PressKey(VK_SPACE);
+        };
+        EXPECT_FALSE(bar->GetVisible());
+        count(L"3");
+
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"F"},
+                                  {true, L"TestDate", FilterOperator::LessOrEqual, L"2024-12-01"},
+                                  {false, L"TestingPerson", FilterOperator::NotBlank}});
+            Click(dialog, L"fButton_OK");
+        });
+        EXPECT_EQ(grid.Cells({kId}), "B;c");
+        EXPECT_TRUE(bar->GetVisible());
+        // In the filter control's words, which are German for a host outside the United Kingdom.
+        EXPECT_EQ(Named<TLabel>(grid.form, L"fLbl_Filter")->GetCaption(),
+                  L"Filter: Result ist gleich \"F\" oder Test date ist kleiner oder gleich \"01.12.2024\""
+                  L" und Tested by ist nicht leer");
+        EXPECT_TRUE(Named<TDataNavigator>(grid.form, L"cxDBNavigator")->GetFiltered());
+        count(L"2 of 3");
+
+        ClickControl(Named<TButton>(grid.form, L"fB_ClearFilter"));
+        EXPECT_FALSE(bar->GetVisible());
+        EXPECT_FALSE(Named<TDataNavigator>(grid.form, L"cxDBNavigator")->GetFiltered());
+        EXPECT_EQ(grid.Cells({kId}), "B;c;A");
+        count(L"3");
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            EXPECT_THAT(filter.GetConditions(), IsEmpty());
+            Click(dialog, L"fButton_Cancel");
+        });
+        EXPECT_FALSE(bar->GetVisible());
+    });
+}
+
+TEST_F(ImportGridTest, AFilterThatHidesEveryTestSaysSoAndNothingIsImported)
+{
+    Open([&](const Grid& grid) {
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"none"}});
+            Click(dialog, L"fButton_OK");
+        });
+        ExpectMessage(L"The filter hides every test. Tests in the file: 3.");
+        grid.ImportAll();
+        ExpectMessage(L"The filter hides every test.");
+        grid.Choose(L"ChosseTesPersonforAllData");
+    });
+    EXPECT_EQ(Reports(), "");
+
+    Tester("DELETE FROM tblResultsHeader");
+    Open([&](const Grid& grid) {
+        ExpectMessage(L"There is no data.");
+        grid.ImportAll();
+    });
+}
+
 TEST_F(ImportGridTest, ASavedFilterOutlivesTheDialogAndActsOnlyOnceApplied)
 {
     Open([&](const Grid& grid) {

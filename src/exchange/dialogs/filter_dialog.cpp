@@ -49,8 +49,7 @@ void TDLG_Filter::Execute(CVAPP::TDLG_ReadDBGrid* gridDialog)
 
 void TDLG_Filter::fButton_ApplyFilterClick(TObject*)
 {
-    fGridDialog->GetTests().SetFilter(cxDBFilterControl->GetFilter());
-    fGridDialog->fcxGrid_DBDBTableViewDataControllerFilterChanged(this);
+    fGridDialog->SetFilter(cxDBFilterControl->GetConditions());
     cxDBFilterControl->SaveToFile(GetTemporaryFileName());
 }
 

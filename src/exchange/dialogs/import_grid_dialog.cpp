@@ -68,6 +68,9 @@ DEFINE_CLASS(TDLG_ReadDBGrid)
     PUBLISH_FIELD(cxDBNavigator);
     PUBLISH_FIELD(fBtn_CountRecords);
     PUBLISH_FIELD(fcxGrid_DBDBTableView);
+    PUBLISH_FIELD(fPnl_Filter);
+    PUBLISH_FIELD(fLbl_Filter);
+    PUBLISH_FIELD(fB_ClearFilter);
     PUBLISH_FIELD(fLbl_Remark);
     PUBLISH_FIELD(fMemo_Remark);
     PUBLISH_FIELD(fB_StartImport);
@@ -85,6 +88,7 @@ DEFINE_CLASS(TDLG_ReadDBGrid)
     PUBLISH_METHOD(fB_ImpotOptionClick);
     PUBLISH_METHOD(fSpeedButton_FilterClick);
     PUBLISH_METHOD(fBtn_CountRecordsClick);
+    PUBLISH_METHOD(fB_ClearFilterClick);
     PUBLISH_METHOD(fB_StartImportClick);
     PUBLISH_METHOD(fB_CloseClick);
     PUBLISH_METHOD(DoImportSelectedDataClick);
@@ -128,6 +132,7 @@ void TDLG_ReadDBGrid::SetTexts()
     SetCaptions({{this, L"IDS_DataImport"},
                  {fB_ImpotOption, L"IDS_ImportOptions"},
                  {fLbl_Remark, L"IDS_DSG_Remark"},
+                 {fB_ClearFilter, L"IDS_ClearFilter"},
                  {fB_StartImport, L"IDS_DoImport"},
                  {fB_Close, L"IDS_Close"}});
     fBtn_CountRecords->SetHint(UiText(L"IDS_CountRecords"));
@@ -220,7 +225,10 @@ bool TDLG_ReadDBGrid::CheckGridHasData() const
 {
     if (fcxGrid_DBDBTableView->GetRowCount() > 0)
         return true;
-    MessageDlg(UiText(L"IDS_No_Data"), mtInformation, {mbOK});
+    // Not "no data": that would tell the user that the file holds no tests.
+    const int inFile = UniQueryGrid->GetUnfilteredRecordCount();
+    MessageDlg(inFile > 0 ? FormatText(UiText(L"IDS_FilterHidesAll").c_str(), inFile) : UiText(L"IDS_No_Data"),
+               mtInformation, {mbOK});
     return false;
 }
 
@@ -338,6 +346,26 @@ void TDLG_ReadDBGrid::fB_ImpotOptionClick(TObject*)
     AWE::GAuto_FormPtr<TDLG_PREFS>()->Execute();
 }
 
+void TDLG_ReadDBGrid::SetFilter(const FilterConditions& conditions)
+{
+    UniQueryGrid->SetFilter(CompileFilter(conditions, *UniQueryGrid));
+    fFilter = conditions;
+    const UnicodeString text = UiText(L"IDS_FilterShown") + DescribeFilter(conditions, *UniQueryGrid);
+    fLbl_Filter->SetCaption(text);
+    fLbl_Filter->SetHint(text); // The whole filter, where the bar is too short for it.
+    fPnl_Filter->SetVisible(!conditions.empty());
+    cxDBNavigator->SetFiltered(!conditions.empty());
+    fcxGrid_DBDBTableViewDataControllerFilterChanged(this);
+}
+
+void TDLG_ReadDBGrid::fB_ClearFilterClick(TObject*)
+{
+    SetFilter({});
+    // The filter dialog would otherwise offer the cleared filter as the one that is applied.
+    DeleteFile(TDLG_Filter::GetTemporaryFileName());
+    fcxGrid_DBDBTableView->SetFocus();
+}
+
 void TDLG_ReadDBGrid::fSpeedButton_FilterClick(TObject*)
 {
     AWE::GAuto_FormPtr<TDLG_Filter>()->Execute(this);
@@ -350,7 +378,11 @@ void TDLG_ReadDBGrid::fcxGrid_DBDBTableViewDataControllerFilterChanged(TObject*)
 
 void TDLG_ReadDBGrid::fBtn_CountRecordsClick(TObject*)
 {
-    MessageDlg(UiText(L"IDS_DataSetCount") + IntToStr(UniQueryGrid->GetRecordCount()), mtCustom, {mbOK});
+    const int shown = UniQueryGrid->GetRecordCount();
+    const UnicodeString count = fFilter.empty() ? IntToStr(shown)
+                                                : FormatText(UiText(L"IDS_DataSetCountOf").c_str(), shown,
+                                                             UniQueryGrid->GetUnfilteredRecordCount());
+    MessageDlg(UiText(L"IDS_DataSetCount") + count, mtCustom, {mbOK});
 }
 
 void TDLG_ReadDBGrid::fB_CloseClick(TObject*)

@@ -7,6 +7,7 @@
 #include "host/generated/record_classes.h"
 #include "platform/data/controls/data_navigator.h"
 #include "platform/data/localizer.h"
+#include "platform/data/record_filter.h"
 
 namespace CVAPP {
 
@@ -25,6 +26,9 @@ class TDLG_ReadDBGrid : public TAddInForm {
     void LoadAndShowImport();
 
     TDataSet& GetTests() const { return *UniQueryGrid; }
+    /// Shows only the tests that pass the conditions, and says so under the grid; none shows all. Raises EFilterError,
+    /// and changes nothing, for conditions that do not suit the tests.
+    void SetFilter(const FilterConditions& conditions);
     void fcxGrid_DBDBTableViewDataControllerFilterChanged(TObject* sender);
 
 private:
@@ -47,6 +51,7 @@ private:
     void fB_ImpotOptionClick(TObject* sender);
     void fSpeedButton_FilterClick(TObject* sender);
     void fBtn_CountRecordsClick(TObject* sender);
+    void fB_ClearFilterClick(TObject* sender);
     void fB_StartImportClick(TObject* sender);
     void fB_CloseClick(TObject* sender);
     void DoImportSelectedDataClick(TObject* sender);
@@ -60,8 +65,11 @@ private:
 
     TButton* fB_ImpotOption = nullptr;
     TDataNavigator* cxDBNavigator = nullptr;
-    TSpeedButton* fBtn_CountRecords = nullptr;
+    TButton* fBtn_CountRecords = nullptr;
     TDataGrid* fcxGrid_DBDBTableView = nullptr;
+    TPanel* fPnl_Filter = nullptr;
+    TLabel* fLbl_Filter = nullptr;
+    TButton* fB_ClearFilter = nullptr;
     TLabel* fLbl_Remark = nullptr;
     TMemo* fMemo_Remark = nullptr;
     TButton* fB_StartImport = nullptr;
@@ -80,6 +88,7 @@ private:
     UnicodeString fDbPath;
     AW::CRoDatabase fDatabase{0, true};
     BTL::GAuto_FormPtr<TDLG_PROGBAR> fProgress;
+    FilterConditions fFilter;
     // These two need the design's components.
     std::optional<TesterFile> fFile;
     std::optional<Importer> fImporter;

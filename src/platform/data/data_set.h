@@ -51,6 +51,8 @@ class FRAMEWORK_API TDataSet : public TComponent {
     TField* FieldByName(std::wstring_view name) const;
 
     int GetRecordCount() const;
+    /// Also those that the filter hides.
+    int GetUnfilteredRecordCount() const { return fRows.GetRowCount(); }
     int GetRecordIndex() const { return fRecord; }
     void SetRecordIndex(int index);
     void First() { SetRecordIndex(0); }

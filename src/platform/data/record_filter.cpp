@@ -119,6 +119,29 @@ std::function<bool(const TDataSet&)> CompileFilter(const FilterConditions& condi
     };
 }
 
+UnicodeString DescribeFilter(const FilterConditions& conditions, const TDataSet& dataSet)
+{
+    UnicodeString text;
+    for (const FilterCondition& condition : conditions) {
+        if (!text.IsEmpty())
+            text += L" " + TLocalizer::Text(condition.isAlternative ? L"Or" : L"And") + L" ";
+        const TField* field = dataSet.FindField(condition.field);
+        text += (field ? field->GetDisplayLabel() : condition.field) + L" " +
+                TLocalizer::Text(kFilterOperatorNames[static_cast<int>(condition.test)]);
+        if (condition.test < FilterOperator::Blank)
+            text += L" \"" + (field ? ShownFilterValue(*field, condition) : condition.value) + L"\"";
+    }
+    return text;
+}
+
+UnicodeString ShownFilterValue(const TField& field, const FilterCondition& condition)
+{
+    const auto date = field.GetDataType() == ftDateTime && IsComparison(condition.test)
+                          ? ParseFilterDate(condition.value)
+                          : std::nullopt;
+    return date ? DateTimeToStr(*date) : condition.value;
+}
+
 std::optional<TDateTime> ParseFilterDate(const UnicodeString& value)
 {
     TFormatSettings iso = TFormatSettings::Invariant();

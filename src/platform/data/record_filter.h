@@ -50,6 +50,13 @@ constexpr bool IsComparison(FilterOperator test)
 FRAMEWORK_API std::function<bool(const TDataSet&)> CompileFilter(const FilterConditions& conditions,
                                                                  const TDataSet& dataSet);
 
+/// The conditions as a user reads them, in the localizer's words: the fields by their labels, dates as the locale
+/// writes them, as in `Result equals "F" or Test date is at most "01.12.2024"`.
+FRAMEWORK_API UnicodeString DescribeFilter(const FilterConditions& conditions, const TDataSet& dataSet);
+
+/// What a user reads and types for the value of a condition: a date in the locale's form, any other value as it is.
+FRAMEWORK_API UnicodeString ShownFilterValue(const TField& field, const FilterCondition& condition);
+
 /// Reads the value of a condition on a date field.
 FRAMEWORK_API std::optional<TDateTime> ParseFilterDate(const UnicodeString& value);
 

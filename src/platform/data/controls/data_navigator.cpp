@@ -32,10 +32,15 @@ class SymbolButton : public TBitBtn {
 public:
     using TBitBtn::TBitBtn;
 
+    bool down = false;
+
 protected:
     void DrawItem(const DRAWITEMSTRUCT& item) override
     {
-        TBitBtn::DrawItem(item);
+        DRAWITEMSTRUCT shown = item;
+        if (down)
+            shown.itemState |= ODS_SELECTED;
+        TBitBtn::DrawItem(shown);
         TCanvas canvas(item.hDC);
         canvas.GetBrush()->SetColor(GetEnabled() ? clBtnText : clGrayText);
         const TPoint origin((GetWidth() - Scaled(16)) / 2, (GetHeight() - Scaled(16)) / 2);
@@ -79,6 +84,17 @@ void TDataNavigator::Press(TNavigateBtn button)
     case nbRefresh: return fGrid->GetDataSet()->Refresh();
     case nbFilter: return OnFilter(this);
     }
+}
+
+bool TDataNavigator::GetFiltered() const
+{
+    return static_cast<const SymbolButton*>(fButtons[nbFilter])->down;
+}
+
+void TDataNavigator::SetFiltered(bool filtered)
+{
+    static_cast<SymbolButton*>(fButtons[nbFilter])->down = filtered;
+    fButtons[nbFilter]->Invalidate();
 }
 
 void TDataNavigator::SetEnabled(bool enabled)

@@ -19,6 +19,9 @@ class FRAMEWORK_API TDataNavigator : public TCustomControl {
     TButton* GetButton(TNavigateBtn button) const { return fButtons.at(button); }
     /// Does what a click on the button does.
     void Press(TNavigateBtn button);
+    /// The filter button is shown pressed while this is on; whoever sets the filter says so.
+    bool GetFiltered() const;
+    void SetFiltered(bool filtered);
     void SetEnabled(bool enabled) override;
 
     TNotifyEvent OnFilter;

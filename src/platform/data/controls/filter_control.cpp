@@ -40,12 +40,6 @@ UnicodeString StoredDate(const UnicodeString& typed)
     return !ParseFilterDate(typed) && TryStrToDateTime(typed, date) ? ToIsoDateTime(date) : typed;
 }
 
-UnicodeString ShownDate(const UnicodeString& stored)
-{
-    const auto date = ParseFilterDate(stored);
-    return date ? DateTimeToStr(*date) : stored;
-}
-
 } // namespace
 
 DEFINE_CLASS(TcxDBFilterControl) {}
@@ -149,7 +143,7 @@ void TcxDBFilterControl::ShowCondition(const Line& line, const FilterCondition& 
             line.field->SetItemIndex(index);
     line.junction->SetItemIndex(condition.isAlternative);
     line.test->SetItemIndex(static_cast<int>(condition.test));
-    line.value->SetText(TakesDate(*chosen, condition.test) ? ShownDate(condition.value) : condition.value);
+    line.value->SetText(ShownFilterValue(*chosen, condition));
 }
 
 void TcxDBFilterControl::AddClick(TObject*)
