@@ -333,6 +333,29 @@ TEST_F(ImportGridTest, ASavedFilterOutlivesTheDialogAndActsOnlyOnceApplied)
     });
 }
 
+TEST_F(ImportGridTest, TheKeyboardOpensTheMenuAtTheCurrentRow)
+{
+    for (int test = 0; test < 40; ++test)
+        AddTest("D", "1", test, "2024-01-01");
+    Open([&](const Grid& grid) {
+        for (const int row : {grid.view->GetRowCount() - 1, 1}) {
+            grid.view->SetFocusedRow(row);
+            RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+            grid.Send(LVM_GETITEMRECT, row, reinterpret_cast<LVITEMW*>(&bounds));
+            MapWindowPoints(grid.view->GetHandle(), nullptr, reinterpret_cast<POINT*>(&bounds), 2);
+            ExpectDialog([&](Dialog& menu) {
+                ASSERT_EQ(menu.kind, Dialog::Kind::Menu);
+                EXPECT_TRUE(PtInRect(&bounds, menu.menu->GetPopupPoint()))
+                    << menu.menu->GetPopupPoint().y << " is not in the row from " << bounds.top << " to "
+                    << bounds.bottom;
+                menu.result = mrCancel;
+            });
+            // What Windows sends for Shift+F10 and the menu key.
+            SendMessageW(grid.view->GetHandle(), WM_CONTEXTMENU, 0, -1);
+        }
+    });
+}
+
 TEST_F(ImportGridTest, AssignsATestingPersonInTheWorkingCopy)
 {
     Open([](const Grid& grid) {

@@ -334,6 +334,7 @@ DEFINE_CLASS(TPopupMenu)
 
 void TPopupMenu::Popup(int x, int y)
 {
+    fPopupPoint = TPoint(x, y);
     OnPopup(this);
     if (!HasVisibleItems(GetItems()) || OfferToDialogHook({.kind = Dialog::Kind::Menu, .menu = this}) != mrNone)
         return;

@@ -149,9 +149,14 @@ class FRAMEWORK_API TPopupMenu : public TMenu {
     using TMenu::TMenu;
     /// Shows the menu at a point of the screen, and returns when the chosen item, if any, has been clicked.
     void Popup(int x, int y);
+    /// Where it opened last, on the screen.
+    TPoint GetPopupPoint() const { return fPopupPoint; }
 
     /// Raised before the menu opens.
     TNotifyEvent OnPopup;
+
+private:
+    TPoint fPopupPoint;
 };
 
 } // namespace System

@@ -14,6 +14,7 @@ constexpr int kAllRows = -1;
 constexpr int kMeasuredRows = 100;
 constexpr int kCellMargin = 6;
 constexpr int kWidestFit = 260;
+constexpr int kMenuIndent = 16;
 
 LPARAM AsParameter(const void* pointer)
 {
@@ -364,6 +365,9 @@ LRESULT TDataGrid::Notify(NMHDR& header)
 
 void TDataGrid::Dispatch(TMessage& message)
 {
+    // Windows gives the point (-1, -1) for a menu that the keyboard opens.
+    if (message.Msg == WM_CONTEXTMENU && LOWORD(message.LParam) == 0xFFFF && HIWORD(message.LParam) == 0xFFFF)
+        message.LParam = KeyboardMenuPoint();
     // The heads are a window of their own, which reports to the list and not to its parent.
     const auto* header = message.Msg == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(message.LParam) : nullptr;
     if (header && header->code == static_cast<UINT>(NM_CUSTOMDRAW) && header->hwndFrom == HeaderWindow()) {
@@ -376,6 +380,20 @@ void TDataGrid::Dispatch(TMessage& message)
             fShownColumns.at(change.iItem)->fUserWidth = change.pitem->cxy;
     }
     TWinControl::Dispatch(message);
+}
+
+/// The menu opens over the current row, as it does where the mouse clicks, and not at the grid's corner.
+LPARAM TDataGrid::KeyboardMenuPoint()
+{
+    const int row = GetFocusedRow();
+    if (row < 0)
+        return -1;
+    Send(LVM_ENSUREVISIBLE, row, FALSE);
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    Send(LVM_GETITEMRECT, row, AsParameter(&bounds));
+    POINT point{std::max<LONG>(bounds.left, 0) + Scaled(kMenuIndent), (bounds.top + bounds.bottom) / 2};
+    ::ClientToScreen(GetHandle(), &point);
+    return MAKELPARAM(point.x, point.y);
 }
 
 LRESULT TDataGrid::PaintRow(NMLVCUSTOMDRAW& draw)

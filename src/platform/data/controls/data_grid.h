@@ -114,6 +114,7 @@ private:
     void ShowSelection(std::span<const int> records);
     void ShowCurrentRecord();
     void RowStateChanged(const NMLISTVIEW& change);
+    LPARAM KeyboardMenuPoint();
     LRESULT PaintRow(NMLVCUSTOMDRAW& draw);
     LRESULT PaintHead(const NMCUSTOMDRAW& draw);
 
