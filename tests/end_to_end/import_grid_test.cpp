@@ -5,6 +5,8 @@
 #include "platform/forms/application.h"
 #include "support/scoped_locale.h"
 
+#include <set>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -199,6 +201,44 @@ TEST_F(ImportGridTest, ImportsTheSelectedRowsWithTheDatesThatAllRowsGet)
         ExpectMessage(L"imported: 1");
         grid.ImportAll();
         EXPECT_THAT(grid.GreyRecords(), ElementsAre(0, 1, 2));
+    });
+}
+
+/// The colours that a row shows on the screen, of its first cells.
+std::set<COLORREF> ColorsOfRow(const Grid& grid, int row)
+{
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    grid.Send(LVM_GETITEMRECT, row, reinterpret_cast<LVITEMW*>(&bounds));
+    grid.form.Update();
+    const HDC window = GetDC(grid.view->GetHandle());
+    std::set<COLORREF> colors;
+    for (int y = bounds.top; y < bounds.bottom; ++y)
+        for (int x = std::max<int>(bounds.left, 0); x < std::min<int>(bounds.right, 400); ++x)
+            colors.insert(GetPixel(window, x, y));
+    ReleaseDC(grid.view->GetHandle(), window);
+    return colors;
+}
+
+TEST_F(ImportGridTest, AnImportedRowLooksImportedAlsoWhenSelected)
+{
+    Open([&](const Grid& grid) {
+        grid.Select({1});
+        ExpectMessage(L"imported: 1");
+        grid.Choose(L"DoImportSelectedData");
+        for (const bool dark : {false, true}) {
+            SetStylePalette(dark ? DarkPalette() : TStylePalette());
+            RestyleForms();
+            grid.view->SetFocus();
+            grid.Select({0, 1});
+            for (const auto& [row, imported] : {std::pair{0, false}, {1, true}}) {
+                const std::set<COLORREF> colors = ColorsOfRow(grid, row);
+                EXPECT_TRUE(colors.contains(ColorToRGB(clHighlight))) << "row " << row << (dark ? ", dark" : "");
+                // Grey text is never as bright as the selection's.
+                EXPECT_EQ(colors.contains(ColorToRGB(clHighlightText)), !imported)
+                    << "row " << row << (dark ? ", dark" : "");
+            }
+        }
+        SetStylePalette({});
     });
 }
 

@@ -13,6 +13,7 @@ constexpr int kAllRows = -1;
 /// Columns are made to fit this many rows; measuring all would make a long list slow.
 constexpr int kMeasuredRows = 100;
 constexpr int kCellMargin = 6;
+constexpr int kFirstCellMargin = 2;
 constexpr int kWidestFit = 260;
 constexpr int kMenuIndent = 16;
 
@@ -400,13 +401,44 @@ LRESULT TDataGrid::PaintRow(NMLVCUSTOMDRAW& draw)
 {
     if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
         return CDRF_NOTIFYITEMDRAW;
-    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && draw.nmcd.dwItemSpec < fRecords.size()) {
-        TGridStyle* style = nullptr;
-        OnGetContentStyle(this, fRecords[draw.nmcd.dwItemSpec], style);
-        draw.clrText = ColorToRGB((style ? style->GetFont() : GetFont())->GetColor());
-        draw.clrTextBk = ColorToRGB(style ? style->GetColor() : GetColor());
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || draw.nmcd.dwItemSpec >= fRecords.size())
+        return CDRF_DODEFAULT;
+    const int row = static_cast<int>(draw.nmcd.dwItemSpec);
+    TGridStyle* style = nullptr;
+    OnGetContentStyle(this, fRecords[row], style);
+    if (Send(LVM_GETITEMSTATE, row, LVIS_SELECTED)) {
+        PaintSelectedRow(draw.nmcd.hdc, row, style);
+        return CDRF_SKIPDEFAULT;
     }
+    draw.clrText = ColorToRGB((style ? style->GetFont() : GetFont())->GetColor());
+    draw.clrTextBk = ColorToRGB(style ? style->GetColor() : GetColor());
     return CDRF_DODEFAULT;
+}
+
+/// The list view would paint every selected row in the same colours of Windows, so that the style of a row, such as
+/// that of an imported test, would vanish as soon as the user selects it. Here a row keeps its style's text colour on
+/// the selection's colours, which come from the style look-up as all others do.
+void TDataGrid::PaintSelectedRow(HDC context, int row, TGridStyle* style)
+{
+    const bool active = Focused();
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    Send(LVM_GETITEMRECT, row, AsParameter(&bounds));
+    TCanvas canvas(context);
+    canvas.GetBrush()->SetColor(active ? clHighlight : clBtnFace);
+    canvas.FillRect(bounds);
+    canvas.SetFont(GetFont());
+    canvas.GetFont()->SetColor(style ? style->GetFont()->GetColor() : active ? clHighlightText : clBtnText);
+    for (size_t column = 0; column < fShownColumns.size(); ++column) {
+        RECT cell{LVIR_LABEL, static_cast<LONG>(column), 0, 0};
+        Send(LVM_GETSUBITEMRECT, row, AsParameter(&cell));
+        const int margin = column == 0 ? Scaled(kFirstCellMargin) : Scaled(kCellMargin);
+        canvas.DrawText(CellText(row, fShownColumns[column]),
+                        TRect(cell.left + margin, cell.top, cell.right - margin, cell.bottom),
+                        DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+    const auto hidden = Send(WM_QUERYUISTATE);
+    if (active && Send(LVM_GETITEMSTATE, row, LVIS_FOCUSED) && !(hidden & UISF_HIDEFOCUS))
+        DrawFocusRect(context, &bounds);
 }
 
 // A themed head takes no colour, so all of it is painted here.

@@ -116,6 +116,7 @@ private:
     void RowStateChanged(const NMLISTVIEW& change);
     LPARAM KeyboardMenuPoint();
     LRESULT PaintRow(NMLVCUSTOMDRAW& draw);
+    void PaintSelectedRow(HDC context, int row, TGridStyle* style);
     LRESULT PaintHead(const NMCUSTOMDRAW& draw);
 
     TDataLink fLink;
