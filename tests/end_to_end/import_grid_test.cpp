@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "support/scoped_locale.h"
 
+#include <chrono>
 #include <set>
 
 using testing::ElementsAre;
@@ -164,6 +165,58 @@ TEST_F(ImportGridTest, ShowsTheWholeRemarkOfTheCurrentTest)
         PressKey(VK_DOWN);
         EXPECT_EQ(remark->GetText(), L"");
     });
+}
+
+double SecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Seconds that it takes to import all tests.
+double ImportTime(const Grid& grid)
+{
+    ExpectMessage(L"imported: 3");
+    return SecondsOf([&] { grid.ImportAll(); });
+}
+
+TEST_F(ImportGridTest, ALongRemarkIsShownInPartsAtOnceAndImportedWhole)
+{
+    ChangeTest("B", "Remark = 'Cable cut.'");
+    double shortImport = 0;
+    Open([&](const Grid& grid) { shortImport = ImportTime(grid); });
+    Execute("DELETE FROM TestReport");
+
+    // One line of a megabyte, which the memo would take minutes to wrap at once.
+    ChangeTest("B", "Remark = 'Begin ' || replace(hex(zeroblob(209715)), '00', 'word ') || ' end'");
+    Open([&](const Grid& grid) {
+        auto* memo = Named<TMemo>(grid.form, L"fMemo_Remark");
+        auto* part = Named<TButton>(grid.form, L"fB_RemarkPart");
+        EXPECT_TRUE(memo->GetText().SubString(1, 11) == L"Begin word ");
+        EXPECT_LT(SecondsOf([] { PressKey(VK_DOWN); }), 0.5);
+        EXPECT_FALSE(part->GetVisible());
+        EXPECT_LT(SecondsOf([] { PressKey(VK_UP); }), 0.5);
+        ASSERT_TRUE(part->GetVisible());
+        EXPECT_EQ(part->GetCaption(), L"&Part 1 of 263");
+        // Each part takes up where the last one ended, and after the last comes the first.
+        UnicodeString shown = memo->GetText();
+        for (int click = 1; click < 263; ++click) {
+            ClickControl(part);
+            shown = shown.SubString(1, shown.Length() - 1) + memo->GetText().SubString(2, memo->GetText().Length());
+        }
+        EXPECT_EQ(part->GetCaption(), L"&Part 263 of 263");
+        EXPECT_EQ(shown.Length(), 1048585);
+        EXPECT_TRUE(shown.SubString(shown.Length() - 8, 9) == L"word  end");
+        ClickControl(part);
+        EXPECT_EQ(part->GetCaption(), L"&Part 1 of 263");
+
+        const double longImport = ImportTime(grid);
+        EXPECT_LT(longImport, shortImport + 1.0) << "a short remark took " << shortImport << " s";
+    });
+    EXPECT_EQ(Select("SELECT length(MEMO), substr(MEMO, 1, 11), substr(MEMO, -9) FROM TestReport"
+                     " WHERE length(MEMO) > 100"),
+              "1048585|Begin word |word  end");
 }
 
 TEST_F(ImportGridTest, SortsByValueAndKeepsTheSelectedTests)

@@ -73,6 +73,7 @@ DEFINE_CLASS(TDLG_ReadDBGrid)
     PUBLISH_FIELD(fB_ClearFilter);
     PUBLISH_FIELD(fLbl_Remark);
     PUBLISH_FIELD(fMemo_Remark);
+    PUBLISH_FIELD(fB_RemarkPart);
     PUBLISH_FIELD(fB_StartImport);
     PUBLISH_FIELD(fB_Close);
     PUBLISH_FIELD(PopupMenu);
@@ -89,6 +90,7 @@ DEFINE_CLASS(TDLG_ReadDBGrid)
     PUBLISH_METHOD(fSpeedButton_FilterClick);
     PUBLISH_METHOD(fBtn_CountRecordsClick);
     PUBLISH_METHOD(fB_ClearFilterClick);
+    PUBLISH_METHOD(fB_RemarkPartClick);
     PUBLISH_METHOD(fB_StartImportClick);
     PUBLISH_METHOD(fB_CloseClick);
     PUBLISH_METHOD(DoImportSelectedDataClick);
@@ -136,6 +138,7 @@ void TDLG_ReadDBGrid::SetTexts()
                  {fB_StartImport, L"IDS_DoImport"},
                  {fB_Close, L"IDS_Close"}});
     fBtn_CountRecords->SetHint(UiText(L"IDS_CountRecords"));
+    fB_RemarkPart->SetHint(UiText(L"IDS_RemarkPartHint"));
     for (const auto& [item, key] : kMenuTexts)
         dynamic_cast<TMenuItem&>(*FindComponent(item)).SetCaption(UiText(key));
 }
@@ -216,7 +219,31 @@ void TDLG_ReadDBGrid::ShowRemark()
     const TDataSet* tests = fCurrentTest.GetDataSet();
     TStringList lines; // Takes any kind of line break, and gives the one that the memo needs.
     lines.SetText(tests ? tests->FieldByName(L"Remark")->GetAsString() : UnicodeString());
-    fMemo_Remark->SetText(lines.GetText().Trim());
+    fRemark = lines.GetText().Trim();
+    ShowRemarkPart(0);
+}
+
+/// The memo takes a time that grows with the square of a line's length to wrap it: a line of 64 KB kept the grid
+/// from answering for seconds, one of a megabyte for minutes. So a long remark is shown in parts of a length that the
+/// memo wraps at once, and "…" marks where a part goes on.
+void TDLG_ReadDBGrid::ShowRemarkPart(int part)
+{
+    constexpr int kPartLength = 4000;
+    const int parts = std::max((fRemark.Length() + kPartLength - 1) / kPartLength, 1);
+    fRemarkPart = part % parts;
+    UnicodeString text = fRemark.SubString(fRemarkPart * kPartLength + 1, kPartLength);
+    if (fRemarkPart > 0)
+        text = L"\u2026" + text;
+    if (fRemarkPart + 1 < parts)
+        text += L"\u2026";
+    fMemo_Remark->SetText(text);
+    fB_RemarkPart->SetCaption(FormatText(UiText(L"IDS_RemarkPart").c_str(), fRemarkPart + 1, parts));
+    fB_RemarkPart->SetVisible(parts > 1);
+}
+
+void TDLG_ReadDBGrid::fB_RemarkPartClick(TObject*)
+{
+    ShowRemarkPart(fRemarkPart + 1);
 }
 
 // Importing

@@ -40,6 +40,7 @@ private:
     void Load();
     void LabelFields();
     void ShowRemark();
+    void ShowRemarkPart(int part);
 
     bool CheckGridHasData() const;
     CHeaderList CollectAllHeaders();
@@ -52,6 +53,7 @@ private:
     void fSpeedButton_FilterClick(TObject* sender);
     void fBtn_CountRecordsClick(TObject* sender);
     void fB_ClearFilterClick(TObject* sender);
+    void fB_RemarkPartClick(TObject* sender);
     void fB_StartImportClick(TObject* sender);
     void fB_CloseClick(TObject* sender);
     void DoImportSelectedDataClick(TObject* sender);
@@ -72,6 +74,7 @@ private:
     TButton* fB_ClearFilter = nullptr;
     TLabel* fLbl_Remark = nullptr;
     TMemo* fMemo_Remark = nullptr;
+    TButton* fB_RemarkPart = nullptr;
     TButton* fB_StartImport = nullptr;
     TButton* fB_Close = nullptr;
     TPopupMenu* PopupMenu = nullptr;
@@ -89,6 +92,8 @@ private:
     AW::CRoDatabase fDatabase{0, true};
     BTL::GAuto_FormPtr<TDLG_PROGBAR> fProgress;
     FilterConditions fFilter;
+    UnicodeString fRemark; // The current test's, of which the memo shows one part.
+    int fRemarkPart = 0;
     // These two need the design's components.
     std::optional<TesterFile> fFile;
     std::optional<Importer> fImporter;
