@@ -344,8 +344,8 @@ TEST_F(ImportGridTest, AFilterShowsUnderTheGridAndInTheCountUntilItsBarClearsIt)
     const ScopedLocale locale(ScopedLocale::kGerman);
     Open([&](const Grid& grid) {
         const auto* bar = Named<TControl>(grid.form, L"fPnl_Filter");
+        // From the filter button, the next key stop is the count.
         const auto count = [&](const UnicodeString& text) {
-            Named<TWinControl>(grid.form, L"cxDBNavigator")->SetFocus();
             Named<TDataNavigator>(grid.form, L"cxDBNavigator")->GetButton(nbFilter)->SetFocus();
             PressKey(VK_TAB);
             ExpectMessage(L"Number of records: " + text);
