@@ -3,7 +3,6 @@
 
 using DevHost::Failure;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -96,7 +95,7 @@ TEST_F(MasterData, DevicesWhoseNumbersTheCodePageCannotHoldStayApart)
     EXPECT_EQ(Select("SELECT CUST_NO, F_ACRONYM FROM Customer"), "K-#03A9|Zoë Ohmmega");
 
     const std::string changes = Select("SELECT total_changes()");
-    EXPECT_THAT(Import(), IsEmpty());
+    EXPECT_THAT(Import(), ElementsAre(Says(L"not stored again: 4")));
     EXPECT_EQ(Select("SELECT total_changes()"), changes);
 
     ExportIntoTesterFile();
