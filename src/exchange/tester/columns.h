@@ -4,9 +4,9 @@
 // The row types, the readers, the schema check, the export and the template "empty.sqlite3" are all made from these
 // lists.
 //
-// Required: the import stores what the column holds, or finds rows by it, so a file without it is refused rather than
-// imported with defaults in the place of the tester's values. Optional: the import stores nothing from it, and a file
-// may lack it. The import reads no row of tblCompany.
+// Required: the import stores what the column holds, finds rows by it, or the grid shows it, so a file without it is
+// refused rather than imported with defaults in the place of the tester's values. Optional: the import stores nothing
+// from it, and a file may lack it. The import reads no row of tblCompany.
 
 // clang-format off
 #define COLUMNS_OF_tblCompany(COLUMN) \
@@ -91,7 +91,7 @@
     COLUMN(Timestamp, "DATE", TDateTime, Optional)
 
 #define COLUMNS_OF_tblResultsHeader(COLUMN) \
-    COLUMN(ProcedureName, "VARCHAR2(50)", UnicodeString, Optional) \
+    COLUMN(ProcedureName, "VARCHAR2(50)", UnicodeString, Required) \
     COLUMN(CustomerNumber, "VARCHAR2(50)", UnicodeString, Required) \
     COLUMN(IDNumber, "VARCHAR2(50)", UnicodeString, Required) \
     COLUMN(TestNumber, "INTEGER", int, Required) \

@@ -132,6 +132,8 @@ TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
         {"ALTER TABLE tblResults DROP COLUMN FunctionName", L"tblResults lacks the column FunctionName"},
         // The grid's join would give the test the remark of its device.
         {"ALTER TABLE tblResultsHeader DROP COLUMN Remark", L"tblResultsHeader lacks the column Remark"},
+        // The grid shows it, and finds no other column in its place.
+        {"ALTER TABLE tblResultsHeader DROP COLUMN ProcedureName", L"tblResultsHeader lacks the column ProcedureName"},
         {"ALTER TABLE tblIDNumbers RENAME COLUMN TestInterval TO Interval",
          L"tblIDNumbers lacks the column TestInterval"},
         {"ALTER TABLE tblCustomer RENAME TO Customers; CREATE VIEW tblCustomer AS WITH RECURSIVE Counter(n) AS"
