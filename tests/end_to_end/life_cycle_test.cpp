@@ -177,10 +177,17 @@ TEST_F(ExchangeTest, ASettingsFileThatCannotBeWrittenIsReportedOncePerCommand)
     ExpectAddInForm(L"TDLG_ReadDBGrid", [&](TCustomForm& grid) {
         ExpectAddInForm(L"TDLG_TaskKind", [](TCustomForm&) { PressKey(VK_RETURN); });
         Named<TButton>(grid, L"fB_StartImport")->Click();
+        // The options that the user confirms there are not taken for saved.
+        ExpectAddInForm(L"TDLG_PREFS", [](TCustomForm& options) {
+            ExpectAddInForm(L"TDLG_HazardClass", [](TCustomForm&) { PressKey(VK_RETURN); });
+            ClickControl(Named<TButton>(options, L"fB_HazardClass"));
+            ClickControl(Named<TButton>(options, L"Fbtn_Ok"));
+        });
+        Named<TButton>(grid, L"fB_ImpotOption")->Click();
         Named<TButton>(grid, L"fB_Close")->Click();
     });
     host.RunCommand(204);
-    EXPECT_EQ(failures(messages), 0);
+    EXPECT_EQ(failures(messages), 1);
     EXPECT_EQ(Select("SELECT COUNT(*) FROM TestReport"), "1");
 }
 

@@ -37,6 +37,7 @@ void TDLG_PREFS::AfterConstruction()
 
 bool TDLG_PREFS::Execute()
 {
+    const AWU::CSaveFailureScope oneMessage;
     fCheckBox_UseTask->SetVisible(HostSupportsTaskKinds());
     LoadControls();
     if (ShowModal() != mrOk)

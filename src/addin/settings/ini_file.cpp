@@ -8,8 +8,6 @@
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/text_utils.h"
 
-#include <set>
-
 namespace AWU {
 
 namespace {
@@ -24,20 +22,22 @@ EDataFileMode DataFileModeOf(const UnicodeString& text)
     return found == std::end(kDataFileModes) ? kDFM_None : static_cast<EDataFileMode>(found - kDataFileModes);
 }
 
-int gSaveFailureScopes = 0;
-std::set<UnicodeString> gShownSaveFailures;
+CSaveFailureScope* gInnermostScope = nullptr;
 
 } // namespace
 
-CSaveFailureScope::CSaveFailureScope()
-{
-    ++gSaveFailureScopes;
-}
+CSaveFailureScope::CSaveFailureScope() : fOuter(std::exchange(gInnermostScope, this)) {}
 
 CSaveFailureScope::~CSaveFailureScope()
 {
-    if (--gSaveFailureScopes == 0)
-        gShownSaveFailures.clear();
+    gInnermostScope = fOuter;
+    if (fOuter)
+        fOuter->fShown.merge(fShown);
+}
+
+bool CSaveFailureScope::ShowsFirstTime(const UnicodeString& text)
+{
+    return !gInnermostScope || gInnermostScope->fShown.insert(text).second;
 }
 
 void AIniFile::Load()
@@ -60,7 +60,7 @@ void AIniFile::Save()
         // The later placeholder first, since a path may hold "%2".
         const UnicodeString text =
             StringReplace(StringReplace(UtilityText(L"IDS_Err_WriteIni"), L"%2", error.Message, {}), L"%1", path, {});
-        if (gSaveFailureScopes == 0 || gShownSaveFailures.insert(text).second)
+        if (CSaveFailureScope::ShowsFirstTime(text))
             MessageDlg(text, mtError, {mbOK});
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/ini_files.h"
 
 #include <memory>
+#include <set>
 
 namespace AWU {
 
@@ -30,12 +31,21 @@ private:
 
 /// While one lives, a failure to save a settings file is shown once. One command of the user may save several settings
 /// objects of the same file, and a file that another program holds would otherwise give the same message each time.
+/// A scope inside another shows a failure again: it stands for a dialog whose OK the user would otherwise take for
+/// saved, such as the options opened from the import.
 class CSaveFailureScope {
 public:
     CSaveFailureScope();
     CSaveFailureScope(const CSaveFailureScope&) = delete;
     CSaveFailureScope& operator=(const CSaveFailureScope&) = delete;
     ~CSaveFailureScope();
+
+    /// False for a text that the innermost scope has shown already.
+    static bool ShowsFirstTime(const UnicodeString& text);
+
+private:
+    CSaveFailureScope* fOuter;
+    std::set<UnicodeString> fShown;
 };
 
 enum EDataFileMode { kDFM_None, kDFM_Log, kDFM_Via, kDFM_From, kDFM_Into };
