@@ -368,6 +368,12 @@ TEST_F(ImportGridTest, AFilterShowsUnderTheGridAndInTheCountUntilItsBarClearsIt)
                   L" und Tested by ist nicht leer");
         EXPECT_TRUE(Named<TDataNavigator>(grid.form, L"cxDBNavigator")->GetFiltered());
         count(L"2 of 3");
+        // Tab walks the dialog as it stands: the rows come before the bar under them.
+        Named<TWinControl>(grid.form, L"fBtn_CountRecords")->SetFocus();
+        PressKey(VK_TAB);
+        EXPECT_TRUE(grid.view->Focused());
+        PressKey(VK_TAB);
+        EXPECT_TRUE(Named<TButton>(grid.form, L"fB_ClearFilter")->Focused());
 
         ClickControl(Named<TButton>(grid.form, L"fB_ClearFilter"));
         EXPECT_FALSE(bar->GetVisible());
