@@ -7,6 +7,8 @@
 #include "exchange/import/host_settings.h"
 #include "platform/forms/dialogs.h"
 
+#include <algorithm>
+
 namespace CVAPP {
 
 using HKRO::AwCDevice;
@@ -40,7 +42,7 @@ ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CR
             WarnNotSaved();
             return ReportOutcome::kNotStored;
         }
-        fStoredReports.insert(reportId);
+        fStoredReports.insert(std::ranges::upper_bound(fStoredReports, reportId), reportId);
         UpdateDevice(deviceId, reportId);
         return ReportOutcome::kStored;
     });
@@ -55,7 +57,8 @@ bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
         const auto* reports = device ? device->GetTestReportSet() : nullptr;
         for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i) {
             const AwCTestReport& report = ImportRun::Required(reports->GetItem(i));
-            if (report.GetEdblTimestamp1() == testDate && !fStoredReports.contains(report.GetReportId()))
+            if (report.GetEdblTimestamp1() == testDate &&
+                !std::ranges::binary_search(fStoredReports, report.GetReportId()))
                 return true;
         }
         return false;

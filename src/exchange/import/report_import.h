@@ -4,7 +4,7 @@
 #include "exchange/import/test_planning.h"
 #include "exchange/import/tester_memory.h"
 
-#include <set>
+#include <vector>
 
 namespace CVAPP {
 
@@ -39,8 +39,9 @@ private:
     TestPlanning fPlanning;
     const CFuncDscrMap& fDescriptions;
     TesterMemory& fTesters;
-    /// Those of this run, which say nothing about what the host had before it.
-    std::set<RecordId> fStoredReports;
+    /// Those of this run, which say nothing about what the host had before it; in order. A vector, since a node for
+    /// each report would scatter small blocks over the heap and make the rest of the run's allocations slower.
+    std::vector<RecordId> fStoredReports;
 };
 
 } // namespace CVAPP

@@ -82,6 +82,10 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
         ConnectToTesterFile(fConnection, path);
         fConnection.ExecSQL(L"PRAGMA temp_store = MEMORY"); // For the grid's joins and the index of the results.
         fConnection.ExecSQL(L"PRAGMA cache_size = -16384"); // 16 MB: the devices are read twice.
+        // The structure check reads every page before the grid reads most of them again; mapped, the pages are read
+        // without a call each. The file is the working copy on a local disk, which nothing else changes. Where the
+        // address space has no room for the map, SQLite reads the file as before.
+        fConnection.ExecSQL(L"PRAGMA mmap_size = 268435456");
     }
     return fConnection.GetConnected();
 }
