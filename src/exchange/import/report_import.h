@@ -39,8 +39,8 @@ private:
     TestPlanning fPlanning;
     const CFuncDscrMap& fDescriptions;
     TesterMemory& fTesters;
-    /// Those of this run, which say nothing about what the host had before it; in order. A vector, since a node for
-    /// each report would scatter small blocks over the heap and make the rest of the run's allocations slower.
+    /// Those of this run, which say nothing about what the host had before it; in order. A set, with a node for each
+    /// report among the run's other blocks, made an import of 50,000 tests a fifth slower under Wine.
     std::vector<RecordId> fStoredReports;
 };
 
