@@ -167,6 +167,48 @@ TEST_F(ImportGridTest, ShowsTheWholeRemarkOfTheCurrentTest)
     });
 }
 
+TEST_F(ImportGridTest, ARemarkOfAPartsLengthIsOnePartAndEachRemarkIsShownFromItsTop)
+{
+    // Exactly as long as a part, with nine line breaks that the memo shows as two characters each.
+    std::string remark;
+    UnicodeString shown;
+    for (int line = 0; line < 10; ++line) {
+        remark += std::string(399, 'a' + line) + (line < 9 ? "\n" : "z");
+        shown += UnicodeString(std::wstring(399, L'a' + line).c_str()) + (line < 9 ? L"\r\n" : L"z");
+    }
+    ChangeTest("B", "Remark = '" + remark + "'");
+    ChangeTest("c", "Remark = '" + remark + "!'");
+    AddDevice("D", "1");
+    AddTest("D", "1", 3, "2025-02-01");
+    // The same for two tests, as when a tester copies a remark.
+    for (const char* id : {"A", "D"})
+        ChangeTest(id, "Remark = 'Line' || replace(hex(zeroblob(40)), '00', char(10) || 'Line')");
+    Open([&](const Grid& grid) {
+        auto* memo = Named<TMemo>(grid.form, L"fMemo_Remark");
+        auto* part = Named<TButton>(grid.form, L"fB_RemarkPart");
+        EXPECT_FALSE(part->GetVisible());
+        EXPECT_EQ(memo->GetText(), shown);
+
+        // One character more is a second part.
+        PressKey(VK_DOWN);
+        ASSERT_TRUE(part->GetVisible());
+        EXPECT_EQ(part->GetCaption(), L"&Part 1 of 2");
+        ClickControl(part);
+        EXPECT_EQ(memo->GetText(), L"\u2026!");
+
+        // Scrolled to its end, a remark makes way for the next one at its top.
+        grid.view->SetFocus();
+        const auto firstLine = [&] { return SendMessageW(memo->GetHandle(), EM_GETFIRSTVISIBLELINE, 0, 0); };
+        PressKey(VK_DOWN);
+        for (const WORD key : {VK_DOWN, VK_UP}) {
+            SendMessageW(memo->GetHandle(), WM_VSCROLL, SB_BOTTOM, 0);
+            ASSERT_GT(firstLine(), 0);
+            PressKey(key);
+            EXPECT_EQ(firstLine(), 0) << grid.view->GetFocusedRow();
+        }
+    });
+}
+
 double SecondsOf(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();

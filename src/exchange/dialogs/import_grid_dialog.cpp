@@ -217,26 +217,32 @@ void TDLG_ReadDBGrid::LabelFields()
 void TDLG_ReadDBGrid::ShowRemark()
 {
     const TDataSet* tests = fCurrentTest.GetDataSet();
-    TStringList lines; // Takes any kind of line break, and gives the one that the memo needs.
-    lines.SetText(tests ? tests->FieldByName(L"Remark")->GetAsString() : UnicodeString());
-    fRemark = lines.GetText().Trim();
+    fRemark = tests ? tests->FieldByName(L"Remark")->GetAsString().Trim() : UnicodeString();
     ShowRemarkPart(0);
 }
 
 /// The memo takes a time that grows with the square of a line's length to wrap it: a line of 64 KB kept the grid
 /// from answering for seconds, one of a megabyte for minutes. So a long remark is shown in parts of a length that the
-/// memo wraps at once, and "…" marks where a part goes on.
+/// memo wraps at once, and "…" marks where a part goes on. The parts count the remark's own characters, before the
+/// memo gives each line break the two that it needs.
 void TDLG_ReadDBGrid::ShowRemarkPart(int part)
 {
     constexpr int kPartLength = 4000;
     const int parts = std::max((fRemark.Length() + kPartLength - 1) / kPartLength, 1);
     fRemarkPart = part % parts;
-    UnicodeString text = fRemark.SubString(fRemarkPart * kPartLength + 1, kPartLength);
+    const int start = fRemarkPart * kPartLength + 1;
+    UnicodeString text = fRemark.SubString(start, kPartLength);
+    // The line break that a part cut in two is the end of the part before.
+    if (start > 1 && fRemark[start - 1] == L'\r' && text.SubString(1, 1) == L"\n")
+        text.Delete(1, 1);
     if (fRemarkPart > 0)
         text = L"\u2026" + text;
     if (fRemarkPart + 1 < parts)
         text += L"\u2026";
     fMemo_Remark->SetText(text);
+    // Also where the text is that of the test before, whose remark the user may have scrolled.
+    fMemo_Remark->SetSelStart(0);
+    fMemo_Remark->Perform(WM_VSCROLL, SB_TOP);
     fB_RemarkPart->SetCaption(FormatText(UiText(L"IDS_RemarkPart").c_str(), fRemarkPart + 1, parts));
     fB_RemarkPart->SetVisible(parts > 1);
 }
