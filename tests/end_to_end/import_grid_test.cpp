@@ -597,6 +597,48 @@ TEST_F(ImportGridTest, RefusesAnotherRunACorrectionAndClosingDuringARun)
     });
 }
 
+TEST_F(ImportGridTest, AfterARunTheKeyboardGoesOnFromTheButtonThatStartedIt)
+{
+    ChangeTest("c", "TestingPerson = ''");
+    const auto bea = [] { ExpectTesterQuestion({{L"E_Pruefer", L"Bea"}}); };
+    const struct {
+        const char* ending;
+        std::function<void()> expect;
+    } runs[] = {
+        {"cancelled",
+         [] {
+             ExpectTesterQuestion({});
+             ExpectMessage(L"not stored");
+             ExpectMessage(L"The import was cancelled.");
+         }},
+        {"failed",
+         [&] {
+             host.GetFunctions().FailFunction("_CRoDatabase.Commit", DevHost::Failure::Exception);
+             bea();
+             ExpectMessage(L"Nothing was imported.");
+         }},
+        {"stored",
+         [&] {
+             bea();
+             ExpectMessage(L"imported: 3");
+         }},
+    };
+    Open([&](const Grid& grid) {
+        auto* start = Named<TButton>(grid.form, L"fB_StartImport");
+        for (const auto& [ending, expect] : runs) {
+            Named<TWinControl>(grid.form, L"fMemo_Remark")->SetFocus();
+            PressKey(VK_TAB);
+            ASSERT_TRUE(start->Focused());
+            expect();
+            PressKey(VK_SPACE);
+            EXPECT_TRUE(start->Focused()) << ending;
+            PressKey(VK_TAB);
+            EXPECT_TRUE(Named<TButton>(grid.form, L"fB_Close")->Focused()) << ending;
+        }
+    });
+    EXPECT_EQ(Reports(), "B;c;A");
+}
+
 TEST_F(ImportGridTest, CancellingTheProgressLeavesNoRecordAndNoGreyRow)
 {
     ChangeTest("c", "TestingPerson = ''");

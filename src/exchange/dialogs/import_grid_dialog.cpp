@@ -291,15 +291,27 @@ void TDLG_ReadDBGrid::ImportHeaders(const CHeaderList& headers)
 }
 
 /// A run handles messages, so the user could otherwise start another, correct its rows or close the dialog under it.
+/// The button that started it loses the focus when it is disabled, and gets it back at the end, so that the keyboard
+/// goes on from where it was.
 void TDLG_ReadDBGrid::SetImporting(bool importing)
 {
     fImporting = importing;
+    if (importing)
+        fFocusBeforeRun = GetActiveControl();
     for (TControl* control : std::initializer_list<TControl*>{fB_ImpotOption, cxDBNavigator, fB_StartImport, fB_Close})
         control->SetEnabled(!importing);
     for (TMenuItem* item : PopupMenu->GetItems()->GetItems()) {
         item->SetEnabled(!importing);
         for (TMenuItem* subItem : item->GetItems())
             subItem->SetEnabled(!importing);
+    }
+    if (importing || GetActiveControl())
+        return; // The user has put the focus somewhere during the run.
+    for (TWinControl* control : {fFocusBeforeRun, static_cast<TWinControl*>(fcxGrid_DBDBTableView)}) {
+        if (control && control->CanFocus()) {
+            SetActiveControl(control);
+            return;
+        }
     }
 }
 

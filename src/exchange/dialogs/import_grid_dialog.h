@@ -99,6 +99,7 @@ private:
     std::optional<Importer> fImporter;
     TDataLink fCurrentTest{[this](TDataEvent) { ShowRemark(); }};
     bool fImporting = false;
+    TWinControl* fFocusBeforeRun = nullptr;
 };
 
 } // namespace CVAPP
