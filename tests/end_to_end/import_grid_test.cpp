@@ -299,6 +299,23 @@ TEST_F(ImportGridTest, ImportsTheSelectedRowsWithTheDatesThatAllRowsGet)
     });
 }
 
+TEST_F(ImportGridTest, ImportingTheSelectionWithNothingSelectedSaysThatNothingWasImported)
+{
+    Open([&](const Grid& grid) {
+        grid.Select({});
+        ExpectMessage(L"Test reports imported: 0");
+        grid.Choose(L"DoImportSelectedData");
+
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"none"}});
+            Click(dialog, L"fButton_OK");
+        });
+        ExpectMessage(L"The filter hides every test. Tests in the file: 3.");
+        grid.Choose(L"DoImportSelectedData");
+    });
+    EXPECT_EQ(Reports(), "");
+}
+
 /// The colours that a row shows on the screen, of its first cells.
 std::set<COLORREF> ColorsOfRow(const Grid& grid, int row)
 {

@@ -328,7 +328,11 @@ void TDLG_ReadDBGrid::fB_StartImportClick(TObject*)
 
 void TDLG_ReadDBGrid::DoImportSelectedDataClick(TObject*)
 {
-    ImportHeaders(CollectSelectedHeaders());
+    const CHeaderList headers = CollectSelectedHeaders();
+    // A run without tests ends in silence, and the user would not know why nothing became of the command.
+    if (headers.empty() && CheckGridHasData())
+        MessageDlg(UiText(L"IDS_TestReportNb") + L"0", mtInformation, {mbOK});
+    ImportHeaders(headers);
 }
 
 void TDLG_ReadDBGrid::fcxGrid_DBDBTableViewStylesGetContentStyle(TObject*, int record, TGridStyle*& style)
