@@ -69,6 +69,15 @@ public:
             SendMessageW(heads, message, 0, MAKELPARAM((head.left + head.right) / 2, head.bottom / 2));
     }
 
+    /// The ID numbers of the selected tests, from top to bottom, as "a;b".
+    std::string SelectedIds() const
+    {
+        UnicodeString ids;
+        for (const int record : view->GetSelectedRecords())
+            ids += (ids.IsEmpty() ? L"" : L";") + view->GetDataSet()->FieldByName(L"IDNumber")->GetTextAt(record);
+        return UTF8String(ids).c_str();
+    }
+
     void Choose(const wchar_t* item) const { Named<TMenuItem>(form, item)->Click(); }
     void Press(TNavigateBtn button) const { Named<TDataNavigator>(form, L"cxDBNavigator")->GetButton(button)->Click(); }
     void ImportAll() const { ClickControl(Named<TButton>(form, L"fB_StartImport")); }
@@ -297,6 +306,43 @@ TEST_F(ImportGridTest, ImportsTheSelectedRowsWithTheDatesThatAllRowsGet)
         grid.ImportAll();
         EXPECT_THAT(grid.GreyRecords(), ElementsAre(0, 1, 2));
     });
+}
+
+TEST_F(ImportGridTest, TheSelectedTestsStaySelectedThroughACorrectionAFilterAndARun)
+{
+    AddDevice("D", "1");
+    AddTest("D", "1", 3, "2025-02-01");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = NULL");
+    Open([&](const Grid& grid) {
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"OK"}});
+            Click(dialog, L"fButton_OK");
+        });
+        ASSERT_EQ(grid.Cells({kId}), "B;A;D");
+        grid.view->SetFocusedRow(1);
+        grid.Select({0, 1, 2});
+
+        ExpectTesterQuestion({{L"E_Pruefer", L"Bea"}});
+        grid.Choose(L"ChosseTesPersonforselectedData");
+        EXPECT_EQ(grid.Cells({kPerson}), "Bea;Bea;Bea");
+        EXPECT_EQ(grid.SelectedIds(), "B;A;D");
+
+        ClickControl(Named<TButton>(grid.form, L"fB_ClearFilter"));
+        EXPECT_EQ(grid.Cells({kId}), "B;c;A;D");
+        EXPECT_EQ(grid.SelectedIds(), "B;A;D");
+        EXPECT_EQ(grid.view->GetFocusedRow(), 2) << "the current test is still A";
+
+        ExpectMessage(L"imported: 3");
+        grid.Choose(L"DoImportSelectedData");
+        EXPECT_EQ(grid.SelectedIds(), "B;A;D");
+        // A filter keeps those that it still shows.
+        grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"IDNumber", .test = FilterOperator::NotEqual, .value = L"B"}});
+            Click(dialog, L"fButton_OK");
+        });
+        EXPECT_EQ(grid.SelectedIds(), "A;D");
+    });
+    EXPECT_EQ(Reports("DEV_NO, TESTER_NAME"), "B|Bea;A|Bea;D|Bea");
 }
 
 TEST_F(ImportGridTest, ImportingTheSelectionWithNothingSelectedSaysThatNothingWasImported)

@@ -26,6 +26,7 @@ void TDataSet::Open()
 
 void TDataSet::Close()
 {
+    NotifyChanging();
     fState = dsInactive;
     fRows.Reset(GetFieldCount());
     fShownRows.clear();
@@ -35,6 +36,7 @@ void TDataSet::Close()
 
 void TDataSet::Refresh()
 {
+    NotifyChanging();
     const int record = fRecord;
     try {
         Load();
@@ -113,6 +115,7 @@ void TDataSet::SetRecordIndex(int index)
 void TDataSet::SetFilter(std::function<bool(const TDataSet&)> filter)
 {
     Cancel();
+    NotifyChanging();
     fFilter = std::move(filter);
     ApplyFilter();
     Notify(deDataSetChange);
@@ -219,6 +222,12 @@ void TDataSet::Notify(TDataEvent event)
         source->Notify(event);
 }
 
+void TDataSet::NotifyChanging()
+{
+    for (TDataSource* source : fSources)
+        source->NotifyChanging();
+}
+
 DEFINE_CLASS(TDataSource)
 {
     PUBLISH_PROPERTY(DataSet);
@@ -257,6 +266,14 @@ void TDataSource::Notify(TDataEvent event)
     if (fEnabled || event == deDataSetChange)
         for (TDataLink* link : fLinks)
             link->fHandler(event);
+}
+
+void TDataSource::NotifyChanging()
+{
+    if (fEnabled)
+        for (TDataLink* link : fLinks)
+            if (link->fBeforeChange)
+                link->fBeforeChange();
 }
 
 TDataLink::~TDataLink()

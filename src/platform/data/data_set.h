@@ -101,6 +101,7 @@ private:
     Variant StoredValue(int record, int column) const;
     void ApplyFilter();
     void Notify(TDataEvent event);
+    void NotifyChanging();
 
     std::vector<std::unique_ptr<TField>> fFields;
     RowStore fRows;
@@ -145,6 +146,7 @@ private:
     friend class TDataLink;
 
     void Notify(TDataEvent event);
+    void NotifyChanging();
 
     TDataSet* fDataSet = nullptr;
     std::vector<TDataLink*> fLinks;
@@ -154,7 +156,11 @@ private:
 /// A control's connection to a data source. Either side may be destroyed first.
 class FRAMEWORK_API TDataLink {
 public:
-    explicit TDataLink(std::function<void(TDataEvent)> handler) : fHandler(std::move(handler)) {}
+    /// `beforeChange` runs while the records are still those that the control shows, before they are loaded again,
+    /// filtered or dropped. It runs also while the controls are disabled, since they may be told of it only later.
+    explicit TDataLink(std::function<void(TDataEvent)> handler, std::function<void()> beforeChange = {})
+        : fHandler(std::move(handler)), fBeforeChange(std::move(beforeChange))
+    {}
     TDataLink(const TDataLink&) = delete;
     TDataLink& operator=(const TDataLink&) = delete;
     ~TDataLink();
@@ -168,6 +174,7 @@ private:
     friend class TDataSource;
 
     std::function<void(TDataEvent)> fHandler;
+    std::function<void()> fBeforeChange;
     TDataSource* fSource = nullptr;
 };
 

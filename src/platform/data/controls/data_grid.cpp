@@ -102,10 +102,12 @@ DEFINE_CLASS(TDataGrid)
     PUBLISH_PROPERTY(DataSource);
     PUBLISH_PROPERTY(MultiSelect);
     PUBLISH_PROPERTY(HeaderStyle);
+    PUBLISH_PROPERTY(KeyFieldNames);
     PUBLISH_EVENT(OnGetContentStyle);
 }
 
-TDataGrid::TDataGrid(TComponent* owner) : TWinControl(owner), fLink([this](TDataEvent event) { DataChanged(event); })
+TDataGrid::TDataGrid(TComponent* owner)
+    : TWinControl(owner), fLink([this](TDataEvent event) { DataChanged(event); }, [this] { KeepSelection(); })
 {
     SetTabStop(true);
     SetColor(clWindow);
@@ -172,11 +174,80 @@ void TDataGrid::DataChanged(TDataEvent event)
         OrderRecords();
         Send(LVM_SETITEMCOUNT, fRecords.size(), LVSICF_NOSCROLL);
         FitColumns();
+        if (const std::optional<KeptSelection> kept = std::exchange(fKept, std::nullopt);
+            kept && RestoreSelection(*kept))
+            return Invalidate();
     }
     // A walk through the records that ends where it began leaves the user's selection alone.
     if (event == deDataSetChange || Send(LVM_GETNEXTITEM, -1, LVNI_FOCUSED) != GetFocusedRow())
         ShowCurrentRecord();
     Invalidate();
+}
+
+/// Empty unless the data set has every key field.
+std::vector<const TField*> TDataGrid::KeyFields() const
+{
+    std::vector<const TField*> fields;
+    const TDataSet* dataSet = GetDataSet();
+    for (std::wstring_view names = fKeyFieldNames.view(); dataSet && !names.empty();) {
+        const size_t end = std::min(names.find(L';'), names.size());
+        const TField* field = dataSet->FindField(names.substr(0, end));
+        if (!field)
+            return {};
+        fields.push_back(field);
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return fields;
+}
+
+TDataGrid::RecordKey TDataGrid::KeyOf(std::span<const TField* const> keyFields, int record) const
+{
+    RecordKey key;
+    for (const TField* field : keyFields)
+        key.push_back(field->GetTextAt(record));
+    return key;
+}
+
+/// Notes the selection by the keys of its records, which are still those that the rows show.
+void TDataGrid::KeepSelection()
+{
+    const std::vector<const TField*> keyFields = KeyFields();
+    // Of two changes before the grid is told, the first one knows the records that the rows show.
+    if (fKept || keyFields.empty() || !HandleAllocated() || IsDestroying())
+        return;
+    KeptSelection kept;
+    for (const int record : GetSelectedRecords())
+        kept.selected.insert(KeyOf(keyFields, record));
+    if (const LRESULT row = Send(LVM_GETNEXTITEM, -1, LVNI_FOCUSED); row >= 0 && row < GetRowCount())
+        kept.current = KeyOf(keyFields, fRecords[row]);
+    fKept = std::move(kept);
+}
+
+/// Selects the kept records that are still there, and makes the current one current again, or else the first of them.
+/// False when none of them is left.
+bool TDataGrid::RestoreSelection(const KeptSelection& kept)
+{
+    const std::vector<const TField*> keyFields = KeyFields();
+    std::vector<int> selected;
+    std::optional<int> current;
+    for (int record = 0; record < GetRowCount() && !keyFields.empty(); ++record) {
+        const RecordKey key = KeyOf(keyFields, record);
+        if (kept.selected.contains(key))
+            selected.push_back(record);
+        if (!current && key == kept.current)
+            current = record;
+    }
+    if (!current && selected.empty())
+        return false;
+    if (!current)
+        current = *std::ranges::min_element(selected, {}, [&](int record) { return fRows[record]; });
+    {
+        const ScopedValue updating(fUpdating, true);
+        GetDataSet()->SetRecordIndex(*current);
+    }
+    ShowSelection(selected);
+    Send(LVM_ENSUREVISIBLE, fRows[*current]);
+    return true;
 }
 
 void TDataGrid::ColumnsChanged()

@@ -3,6 +3,8 @@
 #include "platform/data/data_set.h"
 #include "platform/forms/controls/win_control.h"
 
+#include <set>
+
 namespace System {
 
 class TDataGrid;
@@ -56,7 +58,9 @@ private:
 /// Shows a data set's records, read-only, and reads only those that are in view. The row with the focus is the current
 /// record. A click on a head sorts the rows, never the data set, so a row's number need not be its record's.
 ///
-/// Columns fit their contents until the user resizes them. When the records change, only the current one is selected.
+/// Columns fit their contents until the user resizes them. When the records change, only the current one is selected,
+/// unless the grid has key fields: then the records that were selected, and the current one, stay so wherever they
+/// are still shown.
 class FRAMEWORK_API TDataGrid : public TWinControl {
     DECLARE_CLASS(TDataGrid, TWinControl)
 
@@ -71,6 +75,9 @@ class FRAMEWORK_API TDataGrid : public TWinControl {
     void SetMultiSelect(bool multiSelect);
     TGridStyle* GetHeaderStyle() const { return fHeaderStyle; }
     void SetHeaderStyle(TGridStyle* style);
+    /// The fields, separated by ";", whose values tell a record from the others. Empty for none.
+    UnicodeString GetKeyFieldNames() const { return fKeyFieldNames; }
+    void SetKeyFieldNames(const UnicodeString& names) { fKeyFieldNames = names; }
 
     int GetRowCount() const { return static_cast<int>(fRecords.size()); }
     /// -1 without rows.
@@ -99,7 +106,18 @@ protected:
 private:
     friend class TGridColumn;
 
+    /// A record by the texts of its key fields.
+    using RecordKey = std::vector<UnicodeString>;
+    struct KeptSelection {
+        std::set<RecordKey> selected;
+        std::optional<RecordKey> current;
+    };
+
     void DataChanged(TDataEvent event);
+    std::vector<const TField*> KeyFields() const;
+    RecordKey KeyOf(std::span<const TField* const> keyFields, int record) const;
+    void KeepSelection();
+    bool RestoreSelection(const KeptSelection& kept);
     void ColumnsChanged();
     const TField* FieldOf(const TGridColumn* column) const;
     UnicodeString CellText(int row, const TGridColumn* column) const;
@@ -126,7 +144,9 @@ private:
     std::vector<int> fRows;    // By record.
     const TGridColumn* fSortColumn = nullptr;
     TGridStyle* fHeaderStyle = nullptr;
-    UnicodeString fCellText; // The window reads it after its request has been answered.
+    UnicodeString fKeyFieldNames;
+    std::optional<KeptSelection> fKept; // From before the records changed, until the grid is told that they have.
+    UnicodeString fCellText;            // The window reads it after its request has been answered.
     bool fDescending = false;
     bool fMultiSelect = false;
     bool fUpdating = false; // What the window reports meanwhile is not the user's doing.
