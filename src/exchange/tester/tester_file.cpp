@@ -43,21 +43,15 @@ private:
     std::array<const TField*, std::size(Row::kColumns)> fFields;
 };
 
-/// Matches a key column of a correction. The readers take NULL for the empty value, so the corrections must too.
-UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty, const UnicodeString& emptyValue)
-{
-    return isEmpty ? L"ifnull(" + column + L", '') IN ('', " + emptyValue + L")" : column + L" = :p" + column;
-}
-
 UnicodeString DeviceCondition(const CResultHeader& test)
 {
-    return L" WHERE " + KeyCondition(L"CustomerNumber", test.CustomerNumber.IsEmpty(), L"''") + L" AND " +
-           KeyCondition(L"IDNumber", test.IDNumber.IsEmpty(), L"''");
+    return L" WHERE " + KeyCondition(L"CustomerNumber", test.CustomerNumber.IsEmpty()) + L" AND " +
+           KeyCondition(L"IDNumber", test.IDNumber.IsEmpty());
 }
 
 UnicodeString TestCondition(const CResultHeader& test)
 {
-    return DeviceCondition(test) + L" AND " + KeyCondition(L"TestNumber", test.TestNumber == 0, L"0");
+    return DeviceCondition(test) + L" AND " + KeyCondition(L"TestNumber", test.TestNumber == 0);
 }
 
 } // namespace
