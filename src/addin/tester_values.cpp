@@ -157,6 +157,8 @@ UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty)
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber)
 {
     CWhereClause clause;
+    if (customerNumber.IsEmpty() && idNumber.IsEmpty() && testNumber == 0)
+        return clause;
     const auto add = [&](const UnicodeString& column, const Variant& value, bool isEmpty) {
         clause.Text += (clause.Text.IsEmpty() ? L" WHERE " : L" AND ") + KeyCondition(column, isEmpty);
         clause.Parameters.emplace_back(L"p" + column, value);

@@ -63,7 +63,8 @@ struct CWhereClause {
 /// take NULL for the empty value, so every statement that finds rows by their keys must.
 UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty);
 
-/// Selects exactly the results of one test: those with its customer number, ID number and test number.
+/// Selects exactly the results of one test: those with its customer number, ID number and test number. No text for a
+/// test that has none of the three, whose rows cannot be told from those of any other test without them.
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber);
 
 /// The value of "[label:value]" or "[label]:value"; empty for a text without brackets.

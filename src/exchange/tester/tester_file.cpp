@@ -207,6 +207,17 @@ CResultList TesterFile::ReadResults(const CWhereClause& filter)
     return results;
 }
 
+CHeaderList TesterFile::ReadHeadersSharingTheirKey()
+{
+    // The key as the readers take it, with NULL for the empty value. Grouped, it costs a sort of the keys alone.
+    const UnicodeString key = L"ifnull(CustomerNumber, ''), ifnull(IDNumber, ''), ifnull(nullif(TestNumber, ''), 0)";
+    CHeaderList headers;
+    ReadRows<CResultHeader>(UnicodeString(CResultHeader::kTable) + L" WHERE (" + key + L") IN (SELECT " + key +
+                                L" FROM " + CResultHeader::kTable + L" GROUP BY 1, 2, 3 HAVING count(*) > 1)",
+                            [&](CResultHeader&& test) { headers.push_back(std::move(test)); });
+    return headers;
+}
+
 void TesterFile::ReadTogether(const std::function<void()>& reads)
 {
     fConnection.WriteTogether(reads);
