@@ -148,15 +148,19 @@ TDateTime ParseTesterDateTime(const UnicodeString& text)
     return EncodeDateTime(part(7, 4), part(4, 2), part(1, 2), part(12, 2), part(15, 2), part(18, 2), 0);
 }
 
+UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty)
+{
+    const UnicodeString parameter = L":p" + column;
+    return isEmpty ? L"ifnull(" + column + L", '') IN ('', " + parameter + L")" : column + L" = " + parameter;
+}
+
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber)
 {
     CWhereClause clause;
-    // The empty value stands for every spelling of nothing that a reader takes for it.
+    if (customerNumber.IsEmpty() && idNumber.IsEmpty() && testNumber == 0)
+        return clause;
     const auto add = [&](const UnicodeString& column, const Variant& value, bool isEmpty) {
-        const UnicodeString parameter = L":p" + column;
-        clause.Text += clause.Text.IsEmpty() ? L" WHERE " : L" AND ";
-        clause.Text +=
-            isEmpty ? L"ifnull(" + column + L", '') IN ('', " + parameter + L")" : column + L" = " + parameter;
+        clause.Text += (clause.Text.IsEmpty() ? L" WHERE " : L" AND ") + KeyCondition(column, isEmpty);
         clause.Parameters.emplace_back(L"p" + column, value);
     };
     add(L"CustomerNumber", customerNumber, customerNumber.IsEmpty());

@@ -58,8 +58,13 @@ struct CWhereClause {
     std::vector<std::pair<UnicodeString, Variant>> Parameters;
 };
 
-/// Selects exactly the results of one test: those with its customer number, ID number and test number, compared as
-/// they are. NULL and an empty text are one value, and so are NULL, an empty text and the test number 0.
+/// That a key column of the tester file holds the value of the parameter ":p" followed by the column's name, compared
+/// as it is. For the empty value, an empty text or the test number 0, NULL and an empty text match too: the readers
+/// take NULL for the empty value, so every statement that finds rows by their keys must.
+UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty);
+
+/// Selects exactly the results of one test: those with its customer number, ID number and test number. No text for a
+/// test that has none of the three, whose rows cannot be told from those of any other test without them.
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber);
 
 /// The value of "[label:value]" or "[label]:value"; empty for a text without brackets.

@@ -102,7 +102,8 @@ TEST(TesterValues, TheResultsFilterTakesEachKeyAsItIsAndNothingForAnyValue)
     EXPECT_EQ(rows(L"k_1", L"A%", 1), L"");
     EXPECT_EQ(rows({}, L"E", 0), L"5,6,7");
     EXPECT_EQ(rows({}, L"E", -3), L"8");
-    EXPECT_EQ(rows({}, {}, 0), L"");
+    // Rows without a key are no test's own.
+    EXPECT_TRUE(BuildWhereClause({}, {}, 0).Text.IsEmpty());
 }
 
 TEST(TesterValues, WhatTheCodePageLacksIsSpelledOut)

@@ -2,7 +2,12 @@
 
 #include "platform/rtl/scope_exit.h"
 #include "support/child_programs.h"
+#include "support/progress_steps.h"
 #include "support/scoped_locale.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -118,7 +123,7 @@ TEST_F(Export, LeavesNoFileWhenTheDiskIsFull)
     constexpr std::int64_t kTemplate = 24576;
     constexpr std::pair<std::int64_t, const wchar_t*> kRoomsLeft[] = {
         {kTemplate / 2, L"could not be created"},
-        {kTemplate + 16384, L"could not be written in full, and has been removed"},
+        {kTemplate + 16384, L"could not be written in full"},
     };
     for (const auto& [room, message] : kRoomsLeft) {
         SCOPED_TRACE(room);
@@ -129,13 +134,49 @@ TEST_F(Export, LeavesNoFileWhenTheDiskIsFull)
         WriteFileBytes(filler, std::string(free.QuadPart - room, 'x'));
 
         ExpectFileDialog(stick);
-        ExpectMessage(message);
+        const MessageRecorder messages;
         host.RunCommand(205);
+        EXPECT_THAT(messages.Texts(), ElementsAre(AllOf(Says(message), Not(Says(L"could not be removed")))));
+        if (room > kTemplate) {
+            EXPECT_THAT(messages.Texts(), ElementsAre(Says(L"The incomplete file has been removed.")));
+        }
 
         std::map<UnicodeString, std::string> left;
         for (const UnicodeString& name : ListFiles(stick, L"*"))
             left[ExtractFileName(name)] = ReadFileBytes(stick + ExtractFileName(name));
         EXPECT_TRUE(left == earlier);
+    }
+}
+
+/// The folder is moved away, or replaced by another, while the export writes into it. The file cannot take its name
+/// then, nor be removed where it was written, and the user is told where that was.
+TEST_F(Export, NamesTheFileThatItCouldNotRemove)
+{
+    const UnicodeString moved = folder / L"moved\\";
+    for (const bool isReplaced : {false, true}) {
+        SCOPED_TRACE(isReplaced);
+        const AtProgressStep move(4, [&] { // After the first row of the new file.
+            EXPECT_TRUE(
+                MoveFileW(ExcludeTrailingPathDelimiter(target).c_str(), ExcludeTrailingPathDelimiter(moved).c_str()));
+            if (isReplaced)
+                ForceDirectories(target);
+        });
+        ExpectFileDialog(target);
+        const MessageRecorder messages;
+        host.RunCommand(205);
+
+        const std::vector<UnicodeString> left = ListFiles(moved, L"*");
+        ASSERT_EQ(left.size(), 1u) << "Beside the file, there is no journal of it.";
+        const UnicodeString name = ExtractFileName(left[0]);
+        EXPECT_TRUE(name.view().ends_with(L".sqlite3.partial"));
+        EXPECT_THAT(messages.Texts(),
+                    ElementsAre(AllOf(Says(L"The incomplete file could not be removed:\n" + target + name),
+                                      Not(Says(L"has been removed")))));
+        EXPECT_TRUE(ListFiles(target, L"*").empty());
+
+        DeleteFile(left[0]);
+        RemoveDir(moved);
+        ForceDirectories(target);
     }
 }
 

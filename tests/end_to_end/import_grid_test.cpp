@@ -362,6 +362,18 @@ TEST_F(ImportGridTest, ImportingTheSelectionWithNothingSelectedSaysThatNothingWa
     EXPECT_EQ(Reports(), "");
 }
 
+// Which tests share their key is seen in the whole file, not only among the tests of a run.
+TEST_F(ImportGridTest, ASelectedTestTakesNoStepsOfAnotherUnderItsKey)
+{
+    AddTest("B", "1", 1, "2024-12-02 08:00:00", "F");
+    Open([&](const Grid& grid) {
+        grid.Select({3});
+        ExpectMessage(L"do not tell which measured values are theirs: 1");
+        grid.Choose(L"DoImportSelectedData");
+    });
+    EXPECT_EQ(Reports(), "");
+}
+
 /// The colours that a row shows on the screen, of its first cells.
 std::set<COLORREF> ColorsOfRow(const Grid& grid, int row)
 {

@@ -181,6 +181,31 @@ TEST_F(ImportValues, ATestWithoutANumberGetsNoValuesOfAnotherTest)
               "1|1;2|2");
 }
 
+// The result rows of a key belong to all its headers. A header that repeats another in every column is that test,
+// written twice. Other tests under one key cannot be told apart, and nor can tests without any of the three numbers.
+TEST_F(ImportValues, TestsThatTheirKeyDoesNotTellApartTakeNoStepsOfOneAnother)
+{
+    AddCustomer("1", "Acme");
+    AddCustomer("", "Walk-in");
+    for (const auto& [id, customer] : {std::pair{"H2", "1"}, {"H3", "1"}, {"", ""}})
+        AddDevice(id, customer);
+    AddTest("H2", "1", 7, "2024-08-02 09:00:00", "F");
+    AddTest("H2", "1", 7, "2024-08-03 09:00:00");
+    AddTest("H3", "1", 7, "2024-08-04 09:00:00");
+    AddTest("", "", 0, "2024-08-05 09:00:00");
+    Tester("UPDATE tblResults SET FunctionName = 'S3PRSL', Result = '0.158 Ω' WHERE rowid = 1;"
+           "UPDATE tblResultsHeader SET TestNumber = NULL WHERE IDNumber = '';"
+           "INSERT INTO tblResultsHeader SELECT * FROM tblResultsHeader WHERE IDNumber = 'H3'");
+    const UnicodeString untold =
+        L"\nTests passed over, as their customer, ID and test numbers do not tell which measured values are theirs: 3";
+    EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 1" + untold));
+    EXPECT_THAT(Import(),
+                ElementsAre(L"Test reports imported: 0\nTests imported before, not stored again: 1" + untold));
+    EXPECT_EQ(Select("SELECT DEV_NO, FINAL_RSLT, RSLT_VALUE FROM Device JOIN TestReport USING (DEV_ID)"
+                     " JOIN TestReportItem USING (REPORT_ID) JOIN TestRslt USING (ITEM_ID)"),
+              "H3|0|7");
+}
+
 TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
 {
     Tester("INSERT INTO tblIDNumbers (IDNumber) VALUES ('A'), ('B')");

@@ -9,6 +9,7 @@
 #include "host/proxies/lists.h"
 #include "platform/forms/dialogs.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/format.h"
 #include "platform/rtl/numbers.h"
 
 namespace CVAPP {
@@ -140,6 +141,10 @@ void TDataModule_Export::WriteTesterDatabase(const UnicodeString& path)
     fProgress->PrepareExportToDBase(static_cast<int>(fCustomers.size() + fDevices.size()));
     fProgress->StartProgress();
     ConnectToTesterFile(*UniConnection, path);
+    // A file that fails is removed, and one that is whole takes its name only once it is closed, so a journal would
+    // protect nothing. Where the folder is moved or made unwritable during the export, it would be left beside the
+    // file, and hot.
+    UniConnection->ExecSQL(L"PRAGMA journal_mode = MEMORY");
     UniConnection->WriteTogether([&] {
         for (RowWriter<CCustomer> writer(*UniTable); const auto& [number, customer] : fCustomers) {
             writer.Write(customer);
@@ -159,6 +164,7 @@ void TDataModule_Export::CopyTemplate(const UnicodeString& partial)
 {
     try {
         CopyWritable(AW::AAddIn::GetModuleAddIn()->GetAddInPath() + L"empty.sqlite3", partial);
+        fIsPartialMade = true;
     } catch (...) {
         Discard(partial);
         throw;
@@ -199,8 +205,11 @@ void TDataModule_Export::Finish(const UnicodeString& partial, const UnicodeStrin
 void TDataModule_Export::Discard(const UnicodeString& partial)
 {
     CloseTesterDatabase();
-    for (const wchar_t* suffix : {L"", L"-journal"})
-        DeleteFile(partial + suffix);
+    if (DeleteFile(partial))
+        fDiscarded = UiText(L"IDS_ExportRemoved");
+    else if (fIsPartialMade || FileExists(partial))
+        // Also where it is not found: the folder has been moved or replaced, and the file is wherever the folder is.
+        fDiscarded = FormatText(UiText(L"IDS_ExportLeftBehind").c_str(), partial);
 }
 
 /// False when the phase was cancelled, or failed, which the user is told.
@@ -213,7 +222,7 @@ bool TDataModule_Export::RunPhase(const UnicodeString& failureText, const std::f
         fProgress->StopProgress();
     } catch (const Exception& error) {
         fProgress->StopProgress();
-        MessageDlg(failureText + error.Message, mtError, {mbOK});
+        MessageDlg(failureText + error.Message + fDiscarded, mtError, {mbOK});
     }
     return false;
 }

@@ -23,15 +23,15 @@ class TDataModule_Export : public TDataModule {
 private:
     void CollectListedDevices();
     HKRO::AwCDevice* LoadDeviceRecord(std::int64_t id) { return fDatabase.LoadById<HKRO::AwCDevice>(id); }
-    /// Copies the empty template. After a failure there is no file.
+    /// Copies the empty template. A failure discards the copy.
     void CopyTemplate(const UnicodeString& partial);
-    /// Writes the rows into the copy, which then takes its name; also after a cancel. After a failure there is no file.
+    /// Writes the rows into the copy, which then takes its name; also after a cancel. A failure discards the copy.
     void WriteNewFile(const UnicodeString& partial, const UnicodeString& path);
     void WriteTesterDatabase(const UnicodeString& path);
     void CloseTesterDatabase();
-    /// Closes the new file and gives it its name. When that fails, it removes the file and raises.
+    /// Closes the new file and gives it its name. When that fails, it discards the file and raises.
     void Finish(const UnicodeString& partial, const UnicodeString& path);
-    /// Closes and removes what there is of the new file.
+    /// Closes and removes what there is of the new file, and notes for the failure's message whether it could.
     void Discard(const UnicodeString& partial);
     bool RunPhase(const UnicodeString& failureText, const std::function<void()>& phase);
 
@@ -45,6 +45,9 @@ private:
     CDeviceMap fDevices{&fDeviceMemory};
     CCustomerMap fCustomers;
     int fWrittenDevices = 0;
+    bool fIsPartialMade = false;
+    /// What became of the new file after a failure.
+    UnicodeString fDiscarded;
     BTL::GAuto_FormPtr<TDLG_PROGBAR> fProgress;
 };
 

@@ -6,6 +6,7 @@
 #include "exchange/import/customer_import.h"
 #include "exchange/import/device_import.h"
 #include "exchange/import/report_import.h"
+#include "exchange/import/shared_keys.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/rtl/numbers.h"
@@ -67,6 +68,8 @@ void Importer::ShowOutcome(const RunTally& tally, const ImportRun& run)
         outcome += FormatText(UiText(L"IDS_TestsAlreadyThere").c_str(), tally.alreadyThere);
     if (tally.passedOver > 0)
         outcome += FormatText(UiText(L"IDS_TestsPassedOver").c_str(), tally.passedOver);
+    if (tally.untold > 0)
+        outcome += FormatText(UiText(L"IDS_TestsUntold").c_str(), tally.untold);
     MessageDlg(outcome, mtInformation, {mbOK});
     if (run.GetNotStoredCount() > 0)
         MessageDlg(FormatText(UiText(L"IDS_UpdatesNotStored").c_str(), run.GetNotStoredCount(), run.GetFirstReason()),
@@ -120,30 +123,35 @@ Importer::RunTally Importer::Transfer(ImportRun& run, const CHeaderList& headers
 
     RunTally tally;
     fFile.ReadTogether([&] {
+        // Judged over the whole file: a test that the run leaves out still has its share of the rows.
+        SharedKeys sharedKeys(fFile.ReadHeadersSharingTheirKey());
         for (const CResultHeader& test : headers) {
-            run.BeginTest();
-            const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
-            const CDeviceKey device = CDeviceKey::Of(test);
-            const RecordId deviceId = devices.ImportDevice(device, customerId);
-            const CResultList results = deviceId == kNotFound ? CResultList() : ReadResultsOf(test);
-            if (!results.empty()) {
-                switch (reports.ImportTestReport(test, results, deviceId)) {
-                case ReportOutcome::kStored: ++tally.stored; break;
-                case ReportOutcome::kAlreadyThere: ++tally.alreadyThere; break;
-                case ReportOutcome::kNotStored: break; // The user was warned.
+            const SharedKeys::Use use = sharedKeys.Take(test);
+            if (use != SharedKeys::Use::kRepeated) { // A header written twice is handled with its first copy.
+                run.BeginTest();
+                const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
+                const CDeviceKey device = CDeviceKey::Of(test);
+                const RecordId deviceId = devices.ImportDevice(device, customerId);
+                const CWhereClause filter = BuildWhereClause(test.CustomerNumber, test.IDNumber, test.TestNumber);
+                const bool isUntold = filter.Text.IsEmpty() || use == SharedKeys::Use::kUntold;
+                const CResultList results =
+                    deviceId == kNotFound || isUntold ? CResultList() : fFile.ReadResults(filter);
+                if (!results.empty()) {
+                    switch (reports.ImportTestReport(test, results, deviceId)) {
+                    case ReportOutcome::kStored: ++tally.stored; break;
+                    case ReportOutcome::kAlreadyThere: ++tally.alreadyThere; break;
+                    case ReportOutcome::kNotStored: break; // The user was warned.
+                    }
+                } else if (deviceId != kNotFound && isUntold) {
+                    ++tally.untold;
+                } else if (deviceId != kNotFound || !fDevices.contains(device)) {
+                    ++tally.passedOver; // A device that the host refused is named in the warning at the end.
                 }
-            } else if (deviceId != kNotFound || !fDevices.contains(device)) {
-                ++tally.passedOver; // A device that the host refused is named in the warning at the end.
             }
             progress.Step();
         }
     });
     return tally;
-}
-
-CResultList Importer::ReadResultsOf(const CResultHeader& test)
-{
-    return fFile.ReadResults(BuildWhereClause(test.CustomerNumber, test.IDNumber, test.TestNumber));
 }
 
 void Importer::RefreshHostTables()

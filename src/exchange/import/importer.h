@@ -34,12 +34,13 @@ private:
         int alreadyThere = 0;
         /// Their device or their values are missing in the file.
         int passedOver = 0;
+        /// Their customer number, ID number and test number do not tell which values are theirs.
+        int untold = 0;
     };
 
     void Run(const CHeaderList& headers, TDLG_PROGBAR& progress);
     RunTally Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId, TDLG_PROGBAR& progress);
     static void ShowOutcome(const RunTally& tally, const ImportRun& run);
-    CResultList ReadResultsOf(const CResultHeader& test);
     void RefreshHostTables();
 
     TesterFile& fFile;

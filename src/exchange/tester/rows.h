@@ -29,6 +29,7 @@ enum class ColumnNeed { Required, Optional };
         static constexpr auto& kColumns = Name##Columns;                                                               \
         static constexpr auto& kColumnTypes = Name##ColumnTypes;                                                       \
         static constexpr auto& kColumnNeeds = Name##ColumnNeeds;                                                       \
+        bool operator==(const Row&) const = default;                                                                   \
         /* Calls `visit` with each member, in the order of kColumns. */                                                \
         static void ForEachMember(auto& row, auto visit){COLUMNS_OF_tbl##Name(TESTER_VISIT)} COLUMNS_OF_tbl            \
             ##Name(TESTER_MEMBER)                                                                                      \

@@ -43,21 +43,15 @@ private:
     std::array<const TField*, std::size(Row::kColumns)> fFields;
 };
 
-/// Matches a key column of a correction. The readers take NULL for the empty value, so the corrections must too.
-UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty, const UnicodeString& emptyValue)
-{
-    return isEmpty ? L"ifnull(" + column + L", '') IN ('', " + emptyValue + L")" : column + L" = :p" + column;
-}
-
 UnicodeString DeviceCondition(const CResultHeader& test)
 {
-    return L" WHERE " + KeyCondition(L"CustomerNumber", test.CustomerNumber.IsEmpty(), L"''") + L" AND " +
-           KeyCondition(L"IDNumber", test.IDNumber.IsEmpty(), L"''");
+    return L" WHERE " + KeyCondition(L"CustomerNumber", test.CustomerNumber.IsEmpty()) + L" AND " +
+           KeyCondition(L"IDNumber", test.IDNumber.IsEmpty());
 }
 
 UnicodeString TestCondition(const CResultHeader& test)
 {
-    return DeviceCondition(test) + L" AND " + KeyCondition(L"TestNumber", test.TestNumber == 0, L"0");
+    return DeviceCondition(test) + L" AND " + KeyCondition(L"TestNumber", test.TestNumber == 0);
 }
 
 } // namespace
@@ -211,6 +205,17 @@ CResultList TesterFile::ReadResults(const CWhereClause& filter)
                           : CResult::kTable + filter.Text,
                       [&](CResult&& row) { results.push_back(std::move(row)); });
     return results;
+}
+
+CHeaderList TesterFile::ReadHeadersSharingTheirKey()
+{
+    // The key as the readers take it, with NULL for the empty value. Grouped, it costs a sort of the keys alone.
+    const UnicodeString key = L"ifnull(CustomerNumber, ''), ifnull(IDNumber, ''), ifnull(nullif(TestNumber, ''), 0)";
+    CHeaderList headers;
+    ReadRows<CResultHeader>(UnicodeString(CResultHeader::kTable) + L" WHERE (" + key + L") IN (SELECT " + key +
+                                L" FROM " + CResultHeader::kTable + L" GROUP BY 1, 2, 3 HAVING count(*) > 1)",
+                            [&](CResultHeader&& test) { headers.push_back(std::move(test)); });
+    return headers;
 }
 
 void TesterFile::ReadTogether(const std::function<void()>& reads)

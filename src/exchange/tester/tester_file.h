@@ -40,6 +40,9 @@ public:
     CDeviceMap ReadTesterDevices();
     /// In the order of the table.
     CResultList ReadResults(const CWhereClause& filter);
+    /// The headers of the tests whose customer number, ID number and test number another header of the file has as
+    /// well, in the order of the table. They share those results, whichever of them a run imports.
+    CHeaderList ReadHeadersSharingTheirKey();
     /// Runs many reads quickly: the file is locked, and checked for changes, once for all of them.
     void ReadTogether(const std::function<void()>& reads);
 

@@ -136,9 +136,7 @@ UnicodeString DescribeFilter(const FilterConditions& conditions, const TDataSet&
 
 UnicodeString ShownFilterValue(const TField& field, const FilterCondition& condition)
 {
-    const auto date = field.GetDataType() == ftDateTime && IsComparison(condition.test)
-                          ? ParseFilterDate(condition.value)
-                          : std::nullopt;
+    const auto date = TakesDate(field, condition.test) ? ParseFilterDate(condition.value) : std::nullopt;
     return date ? DateTimeToStr(*date) : condition.value;
 }
 

@@ -44,6 +44,13 @@ constexpr bool IsComparison(FilterOperator test)
     return test <= FilterOperator::GreaterOrEqual;
 }
 
+/// Whether the condition's value is a date: ISO 8601 text in the condition, and the locale's form where a user reads or
+/// types it.
+inline bool TakesDate(const TField& field, FilterOperator test)
+{
+    return field.GetDataType() == ftDateTime && IsComparison(test);
+}
+
 /// For TDataSet::SetFilter; empty without conditions. Texts match in any case, and a date without a time stands for
 /// its whole day. Raises EFilterError for a field that the data set lacks, and for a value that does not suit its
 /// field.

@@ -1,6 +1,7 @@
 #include "end_to_end/faults/fault_fixture.h"
 
 #include "platform/forms/application.h"
+#include "support/progress_steps.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -11,32 +12,19 @@ namespace {
 /// waits in the message queue, as a user's does.
 class CancelAtStep {
 public:
-    CancelAtStep(int step, std::function<void()> onClick) : fStepsLeft(step), fOnClick(std::move(onClick))
-    {
-        smCurrent = this;
-    }
-    ~CancelAtStep() { UnhookWindowsHookEx(fHook); }
+    CancelAtStep(int step, std::function<void()> onClick)
+        : fHook(step, [onClick = std::move(onClick)] {
+              for (TCustomForm* form : AllForms())
+                  if (form->ClassName() == UnicodeString(L"TDLG_PROGBAR")) {
+                      const HWND button = Named<TButton>(*form, L"fBtn_Cancel")->GetHandle();
+                      PostMessageW(GetParent(button), WM_COMMAND, BN_CLICKED, reinterpret_cast<LPARAM>(button));
+                  }
+              onClick();
+          })
+    {}
 
 private:
-    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam)
-    {
-        const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (message.message == PBM_SETPOS && message.wParam > 0 && --smCurrent->fStepsLeft == 0) {
-            for (TCustomForm* form : AllForms())
-                if (form->ClassName() == UnicodeString(L"TDLG_PROGBAR")) {
-                    const HWND button = Named<TButton>(*form, L"fBtn_Cancel")->GetHandle();
-                    PostMessageW(GetParent(button), WM_COMMAND, BN_CLICKED, reinterpret_cast<LPARAM>(button));
-                }
-            smCurrent->fOnClick();
-        }
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-
-    static inline CancelAtStep* smCurrent = nullptr;
-
-    int fStepsLeft;
-    std::function<void()> fOnClick;
-    HHOOK fHook = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
+    AtProgressStep fHook;
 };
 
 using Cancel = FaultTest;

@@ -28,11 +28,6 @@ TComboBox* AddChoice(TWinControl* parent, int left, int width, std::span<const w
     return choice;
 }
 
-bool TakesDate(const TField& field, FilterOperator test)
-{
-    return field.GetDataType() == ftDateTime && IsComparison(test);
-}
-
 /// What is no date stays as it was typed, for the filter to refuse.
 UnicodeString StoredDate(const UnicodeString& typed)
 {
