@@ -2,6 +2,7 @@
 
 #include "addin/texts.h"
 #include "exchange/host_text.h"
+#include "exchange/import/device_import.h"
 #include "foundation/text/number_conversion.h"
 #include "host/proxies/lists.h"
 #include "platform/forms/dialogs.h"
@@ -30,10 +31,13 @@ constexpr struct {
 
 } // namespace
 
-RecordId CustomerImport::ImportCustomer(const UnicodeString& number)
+RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 {
-    const auto listed = fCustomers.find(number);
+    const auto listed = fCustomers.find(test.CustomerNumber);
     if (listed == fCustomers.end()) {
+        // Only an empty number says that the device has no customer; any other names one that the file lacks.
+        if (test.CustomerNumber.IsEmpty() && FindHostDevice(fRun, test.IDNumber, kNoRecord))
+            return kNoRecord;
         if (!fUnlistedCustomerId)
             fUnlistedCustomerId = AskUnlistedCustomer();
         return *fUnlistedCustomerId;

@@ -122,7 +122,7 @@ Importer::RunTally Importer::Transfer(ImportRun& run, const CHeaderList& headers
     fFile.ReadTogether([&] {
         for (const CResultHeader& test : headers) {
             run.BeginTest();
-            const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
+            const RecordId customerId = customers.ImportCustomer(test);
             const CDeviceKey device = CDeviceKey::Of(test);
             const RecordId deviceId = devices.ImportDevice(device, customerId);
             const CResultList results = deviceId == kNotFound ? CResultList() : ReadResultsOf(test);
