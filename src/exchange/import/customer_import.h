@@ -22,8 +22,8 @@ private:
     RecordId CreateCustomer(const CCustomer& customer);
     void WriteDetails(HKRO::AwCCustomer& record, const CCustomer& customer, EmptyTexts emptyTexts);
     static RecordId AskUnlistedCustomer();
-    /// `wanted` and the result are spelled as the host stores them.
-    UnicodeString MakeUniqueCustomerNumber(const UnicodeString& wanted);
+    /// The result is spelled as the host stores it.
+    AnsiString MakeUniqueCustomerNumber(const UnicodeString& wanted);
     bool CustomerNumberUsed(const UnicodeString& number);
     HKRO::AwCLuCountry* LookupCountry(const UnicodeString& country);
 
