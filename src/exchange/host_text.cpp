@@ -1,6 +1,7 @@
 #include "exchange/host_text.h"
 
 #include "platform/rtl/format.h"
+#include "platform/rtl/win32.h"
 
 namespace CVAPP {
 
@@ -33,8 +34,35 @@ UnicodeString Spelling(wchar_t character)
     return isLatinLetter && nearest != L"?" ? nearest : Code(character);
 }
 
-UnicodeString Spelled(const UnicodeString& text, UnicodeString (*spelling)(wchar_t))
+/// "é" may come as one character or as "e" followed by the combining accent, which the code page lacks. Composed, both
+/// are the one character, and so one text in the host.
+UnicodeString Composed(const UnicodeString& text)
 {
+    constexpr wchar_t kFirstCombiningMark = L'\u0300';
+    if (std::ranges::all_of(text, [](wchar_t character) { return character < kFirstCombiningMark; }))
+        return text; // Nothing below the first combining mark has another form.
+    // The length that Windows asks for is an estimate, which may need another attempt.
+    int capacity = NormalizeString(NormalizationC, text.c_str(), text.Length(), nullptr, 0);
+    for (int attempt = 0; capacity > 0 && attempt < 4; ++attempt) {
+        UnicodeString composed;
+        composed.SetLength(capacity);
+        const int length = NormalizeString(NormalizationC, text.c_str(), text.Length(), composed.data(), capacity);
+        if (length > 0) {
+            composed.SetLength(length);
+            return composed;
+        }
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+            break;
+        capacity = -length;
+    }
+    // No valid UTF-16 (a lone surrogate) has no composed form. As it is, its parts are spelled by their codes: it may
+    // miss a record that holds it composed, but it is never taken for another text.
+    return text;
+}
+
+UnicodeString Spelled(const UnicodeString& given, UnicodeString (*spelling)(wchar_t))
+{
+    const UnicodeString text = Composed(given);
     if (SurvivesCodePage(text))
         return text;
     UnicodeString storable;

@@ -6,7 +6,8 @@ namespace CVAPP {
 
 /// The host takes texts in the system code page only. Left to Windows, 5 megaohm would be stored as "5 MO", "at most"
 /// as "=", and two different ID numbers as the same "??". So what the code page lacks is spelled out. Texts stay as
-/// they are where the code page holds them.
+/// they are where the code page holds them. Both spellings first compose the text (Unicode form C), so that texts that
+/// are canonically equal, such as "é" written as one character or as "e" and a combining accent, are one text.
 
 /// Names, units and remarks, which users read: signs by name ("MOhm"), accented Latin letters without their accent,
 /// and anything else by its code ("#0416").

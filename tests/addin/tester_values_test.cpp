@@ -1,7 +1,6 @@
 #include "addin/tester_values.h"
 
 #include "addin/add_in_fixture.h"
-#include "exchange/host_text.h"
 #include "platform/data/database.h"
 
 using namespace CVAPP;
@@ -104,15 +103,6 @@ TEST(TesterValues, TheResultsFilterTakesEachKeyAsItIsAndNothingForAnyValue)
     EXPECT_EQ(rows({}, L"E", -3), L"8");
     // Rows without a key are no test's own.
     EXPECT_TRUE(BuildWhereClause({}, {}, 0).Text.IsEmpty());
-}
-
-TEST(TesterValues, WhatTheCodePageLacksIsSpelledOut)
-{
-    EXPECT_EQ(StorableText(L"Prüfgerät 5 µA €"), L"Prüfgerät 5 µA €");
-    EXPECT_EQ(StorableText(L"≤ 5 MΩ, ∞, 3 μA"), L"<= 5 MOhm, inf, 3 µA");
-    EXPECT_EQ(StorableText(L"Łódź Ж"), L"Lódz #0416");
-    // Numbers that differ must stay apart: only codes, which no letter or name of another number can be mistaken for.
-    EXPECT_EQ(StorableNumber(L"Zőld-1 RΩ1 3μ Ж Prüf-€"), L"Z#0151ld-1 R#03A91 3#03BC #0416 Prüf-€");
 }
 
 TEST_F(AddInTest, AnIntervalBelongsToTheHighestClassThatItReaches)

@@ -52,6 +52,36 @@ class Unattended(unittest.TestCase):
         self.assertEqual(query(exported, devices), query(SAMPLE, devices))
         self.assertEqual(self.devhost("export")[0], 2)
 
+    def test_the_hosts_own_records_come_back_from_the_tester(self):
+        self.assertEqual(self.devhost("import", SAMPLE)[0], 0)
+        # Texts that the host holds as NULL, which the export writes as empty texts, and devices without a customer.
+        query(self.host, "UPDATE Customer SET F_ACRONYM = NULL WHERE CUST_NO = '1002'")
+        query(self.host, "UPDATE Device SET DEV_NO = NULL WHERE DEV_NO = 'G-0006' AND CUST_ID = 1")
+        query(self.host, "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) VALUES ('Lab 1', NULL, 1), ('Lab 2', -1, 2)")
+        counts = """
+            SELECT (SELECT count(*) FROM Customer), (SELECT count(*) FROM Device), (SELECT count(*) FROM DevType),
+                   (SELECT count(*) FROM Location), (SELECT count(*) FROM TestReport)"""
+        [(customers, devices, types, locations, reports)] = query(self.host, counts)
+
+        exported_count = f"info: {devices} device(s) exported.\n"
+        self.assertEqual(self.devhost("export", "out", "--language", "en"), (0, exported_count))
+        [exported] = self.folder.glob("out/pcdrdata_*.sqlite3")
+        self.assertEqual(query(exported, "SELECT count(*) FROM tblIDNumbers WHERE CustomerNumber = ''"), [(2,)])
+        query(exported, """
+            INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult, TestingPerson,
+                                          DravimorIDString, TesterSerialNumber)
+            SELECT CustomerNumber, IDNumber, 1, '2025-06-02 09:00:00', 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers""")
+        query(exported, """
+            INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)
+            SELECT CustomerNumber, IDNumber, 1, 'S3PU', '230 V', 'OK' FROM tblIDNumbers""")
+
+        self.assertEqual(self.devhost("import", exported), (0, f"info: Test reports imported: {devices}\n"))
+        self.assertEqual(query(self.host, counts), [(customers, devices, types, locations, reports + devices)])
+        self.assertEqual(
+            query(self.host, "SELECT DEV_ID FROM TestReport WHERE TEST_DATE >= '2025-06' ORDER BY 1"),
+            query(self.host, "SELECT DEV_ID FROM Device ORDER BY 1"),
+        )
+
     def test_questions_are_cancelled(self):
         for change in ["UPDATE tblResultsHeader SET TestingPerson = ''", "DELETE FROM tblCustomer"]:
             with self.subTest(change):

@@ -216,7 +216,8 @@ TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
         ExpectMessage(L"choose a customer", mrNo);
         ExpectTesterQuestion(L"Bob", L"T", L"S");
     });
-    EXPECT_THAT(Import([] { ExpectMessage(L"choose a customer", mrNo); }), ElementsAre(Says(L"imported: 0")));
+    // Now that the host has the devices without a customer, the question is not asked again.
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 0")));
     EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID, K_DEPARTMENT_ID, TESTER_NAME, F_TE_SERIAL_NO_1"
                      " FROM Device LEFT JOIN TestReport USING (DEV_ID)"),
               "A|1|1|Bob|S;B|1|1|Bob|S");
@@ -237,18 +238,23 @@ TEST_F(ImportValues, NumbersAndTypeNamesThatAreTakenGetFreeOnes)
               "9|40|TTTTTTTTT|___;1|40|T (dup1) |___;L|40|T (dup2) |___");
 }
 
+// Only a test without a customer number is one of the host's devices without a customer, as the export writes them.
 TEST_F(ImportValues, TheUserPicksOneCustomerForAllThatTheFileDoesNotList)
 {
-    Execute("INSERT INTO Customer (CUST_ID, F_ACRONYM) VALUES (5, 'Chosen')");
-    for (const std::string customer : {"1", "2"}) {
-        AddDevice("A" + customer, customer);
-        AddTest("A" + customer, customer, 1, "2024-01-01");
+    Execute("INSERT INTO Customer (CUST_ID, F_ACRONYM) VALUES (5, 'Chosen');"
+            "INSERT INTO Device (DEV_NO, CUST_ID) VALUES ('A1', NULL), ('B', -1)");
+    for (const std::string customer : {"1", "2", ""}) {
+        const std::string id = customer.empty() ? "B" : "A" + customer;
+        AddDevice(id, customer);
+        AddTest(id, customer, 1, "2024-01-01");
     }
     Import([] {
         ExpectMessage(L"choose a customer", mrYes);
         ExpectForm<DevHost::PickDialog>([](auto& list) { list.Pick(5); });
     });
-    EXPECT_EQ(Select("SELECT CUST_ID FROM Device"), "5;5");
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID, count(REPORT_ID) FROM Device LEFT JOIN TestReport USING (DEV_ID)"
+                     " GROUP BY DEV_ID"),
+              "A1|NULL|0;B|-1|1;A1|5|1;A2|5|1");
 }
 
 TEST_F(ImportValues, ADeviceThatFailedLastNeverShowsAsPassed)

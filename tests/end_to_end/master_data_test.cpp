@@ -105,6 +105,29 @@ TEST_F(MasterData, DevicesWhoseNumbersTheCodePageCannotHoldStayApart)
               "R#03A91;ROhm1;Z#0151ld-1;Zold-1");
 }
 
+// One tester writes "é" as one character, another as "e" followed by the combining accent.
+TEST_F(MasterData, ANameWrittenInEitherFormIsOneName)
+{
+    const std::string records = "SELECT (SELECT group_concat(CUST_NO || '|' || F_ACRONYM) FROM Customer),"
+                                " (SELECT group_concat(DEV_NO || '|' || CUST_ID || '|' || TYPE_ID) FROM Device),"
+                                " (SELECT group_concat(TYPE_NAME) FROM DevType)";
+    using Spelling = std::tuple<int, std::string, std::string>;
+    for (const auto& [test, acute, grave] : {Spelling{1, "\u00E9", "\u00E8"}, Spelling{2, "e\u0301", "e\u0300"}}) {
+        SCOPED_TRACE(test);
+        Tester(
+            "DELETE FROM tblCustomer; DELETE FROM tblIDNumbers; DELETE FROM tblResultsHeader; DELETE FROM tblResults");
+        const std::string customer = "K-" + acute;
+        const std::string id = "Pr" + acute + "f-1";
+        AddCustomer(customer, "Caf" + acute + " Cr" + grave + "me");
+        Tester("INSERT INTO tblIDNumbers (IDNumber, CustomerNumber, Type, TestInterval) VALUES ('" + id + "', '" +
+               customer + "', 'Cr" + grave + "me 2', 12)");
+        AddTest(id, customer, test, "2024-01-0" + std::to_string(test));
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1")));
+        EXPECT_EQ(Select(records), "K-é|Café Crème|Préf-1|1|1|Crème 2");
+    }
+    EXPECT_EQ(Select("SELECT count(*) FROM TestReport"), "2");
+}
+
 TEST_F(MasterData, ADepartmentThatTheHostRefusesIsNamedOnceInTheWarning)
 {
     AddCustomer("1", "Acme");

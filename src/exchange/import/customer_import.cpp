@@ -2,6 +2,7 @@
 
 #include "addin/texts.h"
 #include "exchange/host_text.h"
+#include "exchange/import/device_import.h"
 #include "foundation/text/number_conversion.h"
 #include "host/proxies/lists.h"
 #include "platform/forms/dialogs.h"
@@ -30,10 +31,13 @@ constexpr struct {
 
 } // namespace
 
-RecordId CustomerImport::ImportCustomer(const UnicodeString& number)
+RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 {
-    const auto listed = fCustomers.find(number);
+    const auto listed = fCustomers.find(test.CustomerNumber);
     if (listed == fCustomers.end()) {
+        // Only an empty number says that the device has no customer; any other names one that the file lacks.
+        if (test.CustomerNumber.IsEmpty() && FindHostDevice(fRun, test.IDNumber, kNoRecord))
+            return kNoRecord;
         if (!fUnlistedCustomerId)
             fUnlistedCustomerId = AskUnlistedCustomer();
         return *fUnlistedCustomerId;
@@ -63,7 +67,7 @@ RecordId CustomerImport::CreateCustomer(const CCustomer& customer)
         AwCCustomer* record = fRun.CreateOrNote<AwCCustomer>();
         if (!record)
             return kNoRecord;
-        record->SetCustNo(AnsiString(MakeUniqueCustomerNumber(StorableNumber(customer.CustomerNumber))));
+        record->SetCustNo(MakeUniqueCustomerNumber(customer.CustomerNumber));
         record->SetAcronym(ToHostText(customer.Name));
         WriteDetails(*record, customer, EmptyTexts::Write);
         ImportRun::SaveOrRaise(*record);
@@ -97,15 +101,16 @@ RecordId CustomerImport::AskUnlistedCustomer()
     return AW::CLST_Customer(0, true).ExecuteSelectLST();
 }
 
-UnicodeString CustomerImport::MakeUniqueCustomerNumber(const UnicodeString& wanted)
+AnsiString CustomerImport::MakeUniqueCustomerNumber(const UnicodeString& wanted)
 {
+    const AnsiString spelled = ToHostNumber(wanted);
     __int64 number = 0; // Wide, so that counting on from the largest integer does not wrap.
-    const bool isNumeric = BTL::IsInt(wanted) && BTL::ToInt(wanted, number);
+    const bool isNumeric = BTL::IsInt(spelled) && BTL::ToInt(spelled, number);
     if (!isNumeric && !CustomerNumberUsed(wanted))
-        return wanted;
+        return spelled;
     while (CustomerNumberUsed(IntToStr(number)))
         ++number;
-    return IntToStr(number);
+    return AnsiString(IntToStr(number));
 }
 
 bool CustomerImport::CustomerNumberUsed(const UnicodeString& number)

@@ -10,9 +10,10 @@ class CustomerImport {
 public:
     CustomerImport(ImportRun& run, const CCustomerMap& customers) : fRun(run), fCustomers(customers) {}
 
-    /// The host's id for a tester's customer number; kNotFound or kNoRecord when there is none. For all numbers that
-    /// the tester file does not list, the user is asked once.
-    RecordId ImportCustomer(const UnicodeString& number);
+    /// The host's id for the customer of a test; kNotFound or kNoRecord when there is none. For all numbers that the
+    /// tester file does not list, the user is asked once; not for a test without a customer number whose device the
+    /// host has without a customer, which is how the export writes such a device.
+    RecordId ImportCustomer(const CResultHeader& test);
 
 private:
     enum class EmptyTexts { Write, Skip };
@@ -21,8 +22,8 @@ private:
     RecordId CreateCustomer(const CCustomer& customer);
     void WriteDetails(HKRO::AwCCustomer& record, const CCustomer& customer, EmptyTexts emptyTexts);
     static RecordId AskUnlistedCustomer();
-    /// `wanted` and the result are spelled as the host stores them.
-    UnicodeString MakeUniqueCustomerNumber(const UnicodeString& wanted);
+    /// The result is spelled as the host stores it.
+    AnsiString MakeUniqueCustomerNumber(const UnicodeString& wanted);
     bool CustomerNumberUsed(const UnicodeString& number);
     HKRO::AwCLuCountry* LookupCountry(const UnicodeString& country);
 

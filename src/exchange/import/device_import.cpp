@@ -23,6 +23,11 @@ void WriteUserFields(AwCDevice& record, const CDevice& device)
 
 } // namespace
 
+AwCDevice* FindHostDevice(ImportRun& run, const UnicodeString& idNumber, RecordId customerId)
+{
+    return run.FindByNumber<AwCDevice>(idNumber, {kNumberField, kCustomerField}, {customerId});
+}
+
 RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
 {
     const auto listed = fDevices.find(key);
@@ -52,8 +57,7 @@ RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, const 
 RecordId DeviceImport::FindInventoryDevice(const CDevice& device, const References& references)
 {
     return Explaining(L"Unknown error while searching inventory record:\n", [&] {
-        auto* record =
-            fRun.FindByNumber<AwCDevice>(device.IDNumber, {kNumberField, kCustomerField}, {references.customer});
+        AwCDevice* record = FindHostDevice(fRun, device.IDNumber, references.customer);
         if (!record)
             return kNotFound;
         if (fRun.Settings().GetRefreshDeviceData())

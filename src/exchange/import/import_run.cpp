@@ -22,45 +22,75 @@ UnicodeString WithVersion(const UnicodeString& explanation)
     return L"AddIn-Version: " QUILLON_FILE_VERSION "\n\n" + explanation;
 }
 
+namespace {
+
+constexpr int kIdField = 0;
+
+} // namespace
+
 AW::ARoObject* ImportRun::Find(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
                                std::initializer_list<RecordId> ids)
 {
-    AW::CRoKey key(storedText);
-    for (const RecordId id : ids)
-        key.Add(id);
-    return fDatabase.LoadRecord(classNo, key, fields);
+    if (!storedText.IsEmpty() && std::ranges::find(ids, kNoRecord) == ids.end()) {
+        AW::CRoKey key(storedText);
+        for (const RecordId id : ids)
+            key.Add(id);
+        return fDatabase.LoadRecord(classNo, key, fields);
+    }
+
+    // Walking may take a while, and many tests of a file ask alike: a device without a location asks for the empty
+    // department.
+    std::vector<int> fieldNumbers;
+    for (int index = 0; index < fields.GetCount(); ++index)
+        fieldNumbers.push_back(fields.GetAt(index));
+    LookUp lookUp{classNo, std::move(fieldNumbers), storedText, ids};
+    if (const auto walked = fWalked.find(lookUp); walked != fWalked.end())
+        return fDatabase.LoadRecord(classNo, AW::CRoKey(walked->second), AW::CRoFieldNos(kIdField));
+    AW::ARoObject* found = Walk(classNo, storedText, fields, ids);
+    if (found)
+        fWalked.emplace(std::move(lookUp), found->GetInt64(kIdField));
+    return found;
 }
 
-AW::ARoObject* ImportRun::FindByReferences(HKRO::EClass classNo, const UnicodeString& text,
-                                           const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids)
+AW::ARoObject* ImportRun::Walk(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
+                               std::initializer_list<RecordId> ids)
 {
-    if (std::ranges::find(ids, kNoRecord) == ids.end())
-        return Find(classNo, StorableText(text), fields, ids);
-
-    // The host's key compares a field with the value given, and so would miss a null. The records that match the rest
-    // of the key are walked instead, oldest first, as the key would give them.
-    AW::CRoKey key(StorableText(text));
-    AW::CRoFieldNos keyFields(fields.GetAt(0));
-    std::vector<int> emptyFields;
+    // The host's key compares a field with the value given, and so would never match a null. The records that match the
+    // rest of the key are walked instead, oldest first, as the key would give them.
+    const int textField = fields.GetAt(0);
+    const bool emptyText = storedText.IsEmpty();
+    AW::CRoKey key;
+    AW::CRoFieldNos keyFields;
+    if (!emptyText) {
+        key.Add(storedText);
+        keyFields.Add(textField);
+    }
+    std::vector<int> emptyReferences;
     int index = 1;
     for (const RecordId id : ids) {
         const int field = fields.GetAt(index++);
         if (id == kNoRecord) {
-            emptyFields.push_back(field);
+            emptyReferences.push_back(field);
         } else {
             key.Add(id);
             keyFields.Add(field);
         }
     }
-    constexpr int kIdField = 0;
+    const auto matches = [&](const AW::ARoObject& record) {
+        if (emptyText && !record.IsNull(textField) && !record.GetAString(textField).IsEmpty())
+            return false;
+        // A null reads as 0, which is no record's id either.
+        return std::ranges::all_of(emptyReferences, [&](int field) { return record.GetInt64(field) <= kNotFound; });
+    };
+
     AW::CRoCursor cursor(fDatabase, classNo);
-    if (!cursor.Open4(key, keyFields, AW::CRoFieldNos(kIdField)))
+    if (key.GetCount() == 0)
+        cursor.Open1(0, false);
+    else if (!cursor.Open4(key, keyFields, AW::CRoFieldNos(kIdField)))
         throw Exception(LastHostError());
     AW::ARoObject* found = nullptr;
     for (; !cursor.isEof(); cursor.Next()) {
-        AW::ARoObject& record = Required(cursor.getCurRecord());
-        // A null reads as 0, which is no record's id either.
-        if (std::ranges::all_of(emptyFields, [&](int field) { return record.GetInt64(field) <= kNotFound; })) {
+        if (AW::ARoObject& record = Required(cursor.getCurRecord()); matches(record)) {
             found = &record;
             break;
         }

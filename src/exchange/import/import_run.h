@@ -5,7 +5,10 @@
 #include "host/generated/record_classes.h"
 #include "platform/rtl/exceptions.h"
 
+#include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace CVAPP {
 
@@ -44,6 +47,9 @@ public:
     void BeginTest() { fSettings.emplace(); }
 
     /// Looks a record up by a name, in the spelling in which it would have been stored, and by the ids that follow.
+    /// What the host holds as null is found as an empty value, which is what the export wrote for it: an empty name
+    /// finds a null one, and an id of kNoRecord an empty reference (null, or the kNoRecord that an earlier import
+    /// stored). Of several, the oldest.
     template <typename Record>
     Record* Find(const UnicodeString& name, const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids = {})
     {
@@ -55,14 +61,6 @@ public:
                          std::initializer_list<RecordId> ids = {})
     {
         return AW::RoCast<Record>(Find(Record::kClass, StorableNumber(number), fields, ids));
-    }
-    /// The same, where an id of kNoRecord asks for an empty reference: the null of a record that the user made, or the
-    /// kNoRecord that an earlier import stored. Of several, the oldest.
-    template <typename Record>
-    Record* FindByReferences(const UnicodeString& text, const AW::CRoFieldNos& fields,
-                             std::initializer_list<RecordId> ids)
-    {
-        return AW::RoCast<Record>(FindByReferences(Record::kClass, text, fields, ids));
     }
 
     /// For a record that the run cannot do without: raises when the host refuses it.
@@ -100,11 +98,17 @@ public:
 private:
     AW::ARoObject* Find(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
                         std::initializer_list<RecordId> ids);
-    AW::ARoObject* FindByReferences(HKRO::EClass classNo, const UnicodeString& text, const AW::CRoFieldNos& fields,
-                                    std::initializer_list<RecordId> ids);
+    AW::ARoObject* Walk(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
+                        std::initializer_list<RecordId> ids);
+
+    /// A look-up by class, fields, text and ids.
+    using LookUp = std::tuple<HKRO::EClass, std::vector<int>, UnicodeString, std::vector<RecordId>>;
 
     AW::CRoDatabase& fDatabase;
     std::optional<CIniFile> fSettings{std::in_place};
+    /// The ids that walks have found in this run. A run changes none of the fields that it searches by, so a record
+    /// found stays the one to find; one found by none may be created, and so is searched for again.
+    std::map<LookUp, RecordId> fWalked;
     int fNotStoredCount = 0;
     UnicodeString fFirstReason;
 };

@@ -129,7 +129,7 @@ Importer::RunTally Importer::Transfer(ImportRun& run, const CHeaderList& headers
             const SharedKeys::Use use = sharedKeys.Take(test);
             if (use != SharedKeys::Use::kRepeated) { // A header written twice is handled with its first copy.
                 run.BeginTest();
-                const RecordId customerId = customers.ImportCustomer(test.CustomerNumber);
+                const RecordId customerId = customers.ImportCustomer(test);
                 const CDeviceKey device = CDeviceKey::Of(test);
                 const RecordId deviceId = devices.ImportDevice(device, customerId);
                 const CWhereClause filter = BuildWhereClause(test.CustomerNumber, test.IDNumber, test.TestNumber);

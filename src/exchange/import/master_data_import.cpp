@@ -126,14 +126,14 @@ RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufactur
     const UnicodeString wanted = TypeNameOf(device);
     for (int attempt = 0;; ++attempt) {
         const UnicodeString name = NumberedTypeName(wanted, attempt);
-        if (auto* type = fRun.FindByReferences<AwCDevType>(
-                name, {kTypeNameField, kTypeManufacturerField, kTypeKindField}, {manufacturerId, kindId})) {
+        if (auto* type = fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField, kTypeKindField},
+                                               {manufacturerId, kindId})) {
             const RecordId id = type->GetTypeId();
             UpdateDeviceType(*type, device);
             return id;
         }
         // A manufacturer has each type name once, so a namesake of another kind takes the name.
-        if (!fRun.FindByReferences<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField}, {manufacturerId})) {
+        if (!fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField}, {manufacturerId})) {
             device.Type = name;
             return CreateDeviceType(device, manufacturerId, kindId);
         }

@@ -1,0 +1,39 @@
+#include "exchange/host_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace CVAPP;
+
+namespace {
+
+TEST(HostText, WhatTheCodePageLacksIsSpelledOut)
+{
+    EXPECT_EQ(StorableText(L"Prüfgerät 5 µA €"), L"Prüfgerät 5 µA €");
+    EXPECT_EQ(StorableText(L"≤ 5 MΩ, ∞, 3 μA"), L"<= 5 MOhm, inf, 3 µA");
+    EXPECT_EQ(StorableText(L"Łódź Ж"), L"Lódz #0416");
+    // Numbers that differ must stay apart: only codes, which no letter or name of another number can be mistaken for.
+    EXPECT_EQ(StorableNumber(L"Zőld-1 RΩ1 3μ Ж Prüf-€"), L"Z#0151ld-1 R#03A91 3#03BC #0416 Prüf-€");
+    EXPECT_EQ(ToHostNumber(L"RΩ1"), "R#03A91");
+}
+
+// Canonically equal texts are one text in the host, whichever form the tester wrote.
+TEST(HostText, TextsAreComposedBeforeTheyAreSpelled)
+{
+    const struct {
+        const wchar_t *text, *spelled, *number;
+    } cases[] = {
+        {L"Cafe\u0301 Cre\u0300me", L"Café Crème", L"Café Crème"},
+        // The ring joins its letter; the signs for ångström and ohm are the letters themselves.
+        {L"A\u030A \u212B \u2126", L"Å Å Ohm", L"Å Å #03A9"},
+        // Composed first, then spelled.
+        {L"Zo\u030Bld \u1E9B\u0323", L"Zold #1E9B#0323", L"Z#0151ld #1E9B#0323"},
+        // No valid text, which is taken as it is.
+        {L"e\u0301\xD800", L"e#0301#D800", L"e#0301#D800"},
+    };
+    for (const auto& [text, spelled, number] : cases) {
+        EXPECT_EQ(StorableText(text), spelled) << UTF8String(text).c_str();
+        EXPECT_EQ(StorableNumber(text), number) << UTF8String(text).c_str();
+    }
+}
+
+} // namespace
