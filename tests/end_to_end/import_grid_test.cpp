@@ -115,7 +115,7 @@ void ExpectTesterQuestion(std::map<UnicodeString, UnicodeString> texts)
 /// Tests 1, 10 and 2 of the devices B, c and A.
 class ImportGridTest : public ExchangeTest {
 protected:
-    ImportGridTest()
+    explicit ImportGridTest(const UnicodeString& language = L"English") : ExchangeTest(language)
     {
         AddCustomer("1", "Bakery");
         for (const char* id : {"B", "c", "A"})
@@ -272,6 +272,19 @@ std::set<COLORREF> ColorsOfRow(const Grid& grid, int row)
     return colors;
 }
 
+/// The grid in each language, for what depends on the length of its texts, and for screenshots.
+class ImportGridLanguages : public testing::WithParamInterface<const char*>, public ImportGridTest {
+protected:
+    ImportGridLanguages() : ImportGridTest(GetParam()) {}
+
+    void Screenshot(TCustomForm& form, const UnicodeString& name)
+    {
+        SaveScreenshot(&form, name + L"_" + GetParam() + L"_" + IntToStr(ScreenPixelsPerInch()));
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ImportGridLanguages, testing::Values("German", "en_GB"),
+                         [](const auto& info) { return info.param; });
+
 TEST_F(ImportGridTest, AnImportedRowLooksImportedAlsoWhenSelected)
 {
     Open([&](const Grid& grid) {
@@ -385,6 +398,51 @@ TEST_F(ImportGridTest, AFilterShowsUnderTheGridAndInTheCountUntilItsBarClearsIt)
             Click(dialog, L"fButton_Cancel");
         });
         EXPECT_FALSE(bar->GetVisible());
+    });
+}
+
+/// False when a part of the control lies outside its parent, and so is cut off.
+bool ShownWhole(TWinControl* control)
+{
+    for (; control->GetParent(); control = control->GetParent()) {
+        TRect outer = control->GetParent()->GetClientRect();
+        MapWindowPoints(control->GetParent()->GetHandle(), nullptr, reinterpret_cast<POINT*>(&outer), 2);
+        TRect inner;
+        GetWindowRect(control->GetHandle(), &inner);
+        if (inner.left < outer.left || inner.top < outer.top || inner.right > outer.right ||
+            inner.bottom > outer.bottom)
+            return false;
+    }
+    return true;
+}
+
+int HeightOf(TWinControl* control)
+{
+    TRect bounds;
+    GetWindowRect(control->GetHandle(), &bounds);
+    return bounds.Height();
+}
+
+// Also run at 144 dots per inch, where lengths that are scaled one by one may not add up.
+TEST_P(ImportGridLanguages, TheFilterDialogShowsItsButtonsWholeAndItsConditionsInLinesOfOneHeight)
+{
+    Open([&](const Grid& grid) {
+        grid.Filter([&](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"F"},
+                                  {true, L"TestDate", FilterOperator::LessOrEqual, L"2024-12-01"}});
+            for (const wchar_t* button : {L"fButton_LoadFromFile", L"fButton_SaveToFile", L"fButton_OK",
+                                          L"fButton_Cancel", L"fButton_ApplyFilter"})
+                EXPECT_TRUE(ShownWhole(Named<TButton>(dialog, button))) << UTF8String(button).c_str();
+            for (const auto& line : filter.GetLines()) {
+                const int height = HeightOf(line.value);
+                EXPECT_EQ(HeightOf(line.remove), height);
+                for (TWinControl* choice : {line.junction, line.field, line.test})
+                    EXPECT_EQ(HeightOf(choice), height);
+                EXPECT_TRUE(ShownWhole(line.remove));
+            }
+            Screenshot(dialog, L"filter");
+            Click(dialog, L"fButton_Cancel");
+        });
     });
 }
 
