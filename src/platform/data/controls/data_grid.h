@@ -57,6 +57,8 @@ private:
 /// record. A click on a head sorts the rows, never the data set, so a row's number need not be its record's.
 ///
 /// Columns fit their contents until the user resizes them. When the records change, only the current one is selected.
+/// A selected row is filled with the selection's colour while the grid has the focus; otherwise, and when its row has a
+/// style, it keeps its colours and is framed in the selection's colour.
 class FRAMEWORK_API TDataGrid : public TWinControl {
     DECLARE_CLASS(TDataGrid, TWinControl)
 
@@ -116,7 +118,7 @@ private:
     void RowStateChanged(const NMLISTVIEW& change);
     LPARAM KeyboardMenuPoint();
     LRESULT PaintRow(NMLVCUSTOMDRAW& draw);
-    void PaintSelectedRow(HDC context, int row, TGridStyle* style);
+    void FrameRow(HDC context, int row);
     LRESULT PaintHead(const NMCUSTOMDRAW& draw);
 
     TDataLink fLink;
