@@ -27,11 +27,13 @@ inline void ExpectAddInForm(const UnicodeString& className, std::function<void(T
     });
 }
 
-/// The built DLL in a development host with a new database, and an empty tester file. Texts are English, and an
-/// import does not ask for the task kind.
+/// The built DLL in a development host with a new database, and an empty tester file. Texts are English unless another
+/// language is given, and an import does not ask for the task kind.
 class ExchangeTest : public testing::Test {
 protected:
-    ExchangeTest()
+    /// As the host names it: "German", "English", or "en_GB", in which the grid's filter also speaks English.
+    explicit ExchangeTest(const UnicodeString& language = L"English")
+        : host({.DataFolder = folder.Path(), .Language = language})
     {
         folder.Write(L"Ini\\AddIn_Quillon.ini",
                      "[STANDARD]\r\nShow first use dialog=0\r\n[SPECIFIC]\r\nUse task kinds=0\r\n");
@@ -115,7 +117,7 @@ protected:
     void Execute(const std::string& script) { host.GetDatabase().ExecuteScript(script); }
 
     TempFolder folder;
-    DevHost::Host host{{.DataFolder = folder.Path(), .Language = L"English"}};
+    DevHost::Host host;
     const UnicodeString testerFile =
         folder.Write(L"tester.sqlite3", ReadFileBytes(StageFolder() + L"AddIns\\Quillon\\empty.sqlite3"));
 };

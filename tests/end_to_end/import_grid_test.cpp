@@ -13,7 +13,19 @@ using testing::IsEmpty;
 
 namespace {
 
-enum Column { kCustomer = 2, kId, kKind, kType, kManufacturer, kNumber = 8, kDate, kPerson = 12, kEquipment, kSerial };
+enum Column {
+    kProcedure,
+    kCustomer = 2,
+    kId,
+    kKind,
+    kType,
+    kManufacturer,
+    kNumber = 8,
+    kDate,
+    kPerson = 12,
+    kEquipment,
+    kSerial
+};
 
 /// The import dialog, as a user sees and works it.
 class Grid {
@@ -124,7 +136,7 @@ void ExpectTesterQuestion(std::map<UnicodeString, UnicodeString> texts)
 /// Tests 1, 10 and 2 of the devices B, c and A.
 class ImportGridTest : public ExchangeTest {
 protected:
-    ImportGridTest()
+    explicit ImportGridTest(const UnicodeString& language = L"English") : ExchangeTest(language)
     {
         AddCustomer("1", "Bakery");
         for (const char* id : {"B", "c", "A"})
@@ -374,41 +386,113 @@ TEST_F(ImportGridTest, ASelectedTestTakesNoStepsOfAnotherUnderItsKey)
     EXPECT_EQ(Reports(), "");
 }
 
+/// What the screen shows of an area of the grid, left of x = 400, column by column.
+std::vector<std::vector<COLORREF>> PixelsOf(const Grid& grid, RECT area)
+{
+    grid.form.Update();
+    const HDC window = GetDC(grid.view->GetHandle());
+    std::vector<std::vector<COLORREF>> columns;
+    for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, 400); ++x) {
+        columns.emplace_back();
+        for (int y = area.top; y < area.bottom; ++y)
+            columns.back().push_back(GetPixel(window, x, y));
+    }
+    ReleaseDC(grid.view->GetHandle(), window);
+    return columns;
+}
+
 /// The colours that a row shows on the screen, of its first cells.
 std::set<COLORREF> ColorsOfRow(const Grid& grid, int row)
 {
     RECT bounds{LVIR_BOUNDS, 0, 0, 0};
     grid.Send(LVM_GETITEMRECT, row, reinterpret_cast<LVITEMW*>(&bounds));
-    grid.form.Update();
-    const HDC window = GetDC(grid.view->GetHandle());
     std::set<COLORREF> colors;
-    for (int y = bounds.top; y < bounds.bottom; ++y)
-        for (int x = std::max<int>(bounds.left, 0); x < std::min<int>(bounds.right, 400); ++x)
-            colors.insert(GetPixel(window, x, y));
-    ReleaseDC(grid.view->GetHandle(), window);
+    for (const auto& column : PixelsOf(grid, bounds))
+        colors.insert(column.begin(), column.end());
     return colors;
 }
 
-TEST_F(ImportGridTest, AnImportedRowLooksImportedAlsoWhenSelected)
+/// The grid in each language, for what depends on the length of its texts, and for screenshots.
+class ImportGridLanguages : public testing::WithParamInterface<const char*>, public ImportGridTest {
+protected:
+    ImportGridLanguages() : ImportGridTest(GetParam()) {}
+
+    void Screenshot(TCustomForm& form, const UnicodeString& name)
+    {
+        SaveScreenshot(&form, name + L"_" + GetParam() + L"_" + IntToStr(ScreenPixelsPerInch()));
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ImportGridLanguages, testing::Values("German", "en_GB"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(ImportGridLanguages, SelectedRowsAreSeenWithAndWithoutFocusAndImportedOnesStayGrey)
 {
     Open([&](const Grid& grid) {
         grid.Select({1});
-        ExpectMessage(L"imported: 1");
-        grid.Choose(L"DoImportSelectedData");
+        {
+            const MessageRecorder endMessage;
+            grid.Choose(L"DoImportSelectedData");
+        }
+        auto* remark = Named<TMemo>(grid.form, L"fMemo_Remark");
         for (const bool dark : {false, true}) {
             SetStylePalette(dark ? DarkPalette() : TStylePalette());
             RestyleForms();
-            grid.view->SetFocus();
-            grid.Select({0, 1});
-            for (const auto& [row, imported] : {std::pair{0, false}, {1, true}}) {
-                const std::set<COLORREF> colors = ColorsOfRow(grid, row);
-                EXPECT_TRUE(colors.contains(ColorToRGB(clHighlight))) << "row " << row << (dark ? ", dark" : "");
-                // Grey text is never as bright as the selection's.
-                EXPECT_EQ(colors.contains(ColorToRGB(clHighlightText)), !imported)
-                    << "row " << row << (dark ? ", dark" : "");
+            for (const bool focused : {true, false}) {
+                // The focus rectangle goes to a row that is not looked at.
+                grid.view->SetFocusedRow(2);
+                if (focused)
+                    grid.view->SetFocus();
+                else
+                    ClickControl(remark);
+                grid.Select({0, 1});
+                const auto state = testing::Message() << (dark ? "dark" : "light") << (focused ? ", focused" : "");
+                const std::set<COLORREF> selected = ColorsOfRow(grid, 0);
+                const std::set<COLORREF> imported = ColorsOfRow(grid, 1);
+                const std::set<COLORREF> other = ColorsOfRow(grid, 2);
+                EXPECT_TRUE(selected.contains(ColorToRGB(clHighlight))) << state;
+                EXPECT_TRUE(imported.contains(ColorToRGB(clHighlight))) << state;
+                EXPECT_FALSE(other.contains(ColorToRGB(clHighlight))) << state;
+                EXPECT_TRUE(imported.contains(ColorToRGB(clSilver))) << state;
+                EXPECT_FALSE(selected.contains(ColorToRGB(clSilver))) << state;
+                Screenshot(grid.form, UnicodeString(L"grid_") + (dark ? L"dark" : L"light") +
+                                          (focused ? L"_focused" : L"_unfocused"));
             }
         }
         SetStylePalette({});
+        RestyleForms();
+    });
+}
+
+/// The first column of a cell, counted from its left edge, whose pixels are not all of the cell's background.
+int FirstInk(const Grid& grid, int row, Column column)
+{
+    RECT cell{LVIR_LABEL, column, 0, 0};
+    grid.Send(LVM_GETSUBITEMRECT, row, reinterpret_cast<LVITEMW*>(&cell));
+    const auto pixels = PixelsOf(grid, cell);
+    std::map<COLORREF, int> counts;
+    for (const auto& line : pixels)
+        for (const COLORREF pixel : line)
+            ++counts[pixel];
+    const COLORREF background = std::ranges::max_element(counts, {}, &std::pair<const COLORREF, int>::second)->first;
+    const auto ink = std::ranges::find_if(pixels, [&](const auto& line) {
+        return std::ranges::any_of(line, [&](COLORREF pixel) { return pixel != background; });
+    });
+    return static_cast<int>(ink - pixels.begin());
+}
+
+// Also run at 144 dots per inch, where the list view's own margins stay as they are.
+TEST_F(ImportGridTest, TheTextOfASelectedRowStaysWhereItIs)
+{
+    Tester("UPDATE tblResultsHeader SET ProcedureName = 'VDE 0701'");
+    Open([&](const Grid& grid) {
+        grid.view->SetFocusedRow(2);
+        grid.view->SetFocus();
+        grid.Select({0});
+        for (const Column column : {kProcedure, kCustomer, kPerson}) {
+            const int unselected = FirstInk(grid, 1, column);
+            EXPECT_LT(unselected, 20) << "column " << column;
+            EXPECT_EQ(FirstInk(grid, 0, column), unselected) << "column " << column;
+        }
     });
 }
 
@@ -502,6 +586,51 @@ TEST_F(ImportGridTest, AFilterShowsUnderTheGridAndInTheCountUntilItsBarClearsIt)
             Click(dialog, L"fButton_Cancel");
         });
         EXPECT_FALSE(bar->GetVisible());
+    });
+}
+
+/// False when a part of the control lies outside its parent, and so is cut off.
+bool ShownWhole(TWinControl* control)
+{
+    for (; control->GetParent(); control = control->GetParent()) {
+        TRect outer = control->GetParent()->GetClientRect();
+        MapWindowPoints(control->GetParent()->GetHandle(), nullptr, reinterpret_cast<POINT*>(&outer), 2);
+        TRect inner;
+        GetWindowRect(control->GetHandle(), &inner);
+        if (inner.left < outer.left || inner.top < outer.top || inner.right > outer.right ||
+            inner.bottom > outer.bottom)
+            return false;
+    }
+    return true;
+}
+
+int HeightOf(TWinControl* control)
+{
+    TRect bounds;
+    GetWindowRect(control->GetHandle(), &bounds);
+    return bounds.Height();
+}
+
+// Also run at 144 dots per inch, where lengths that are scaled one by one may not add up.
+TEST_P(ImportGridLanguages, TheFilterDialogShowsItsButtonsWholeAndItsConditionsInLinesOfOneHeight)
+{
+    Open([&](const Grid& grid) {
+        grid.Filter([&](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"F"},
+                                  {true, L"TestDate", FilterOperator::LessOrEqual, L"2024-12-01"}});
+            for (const wchar_t* button : {L"fButton_LoadFromFile", L"fButton_SaveToFile", L"fButton_OK",
+                                          L"fButton_Cancel", L"fButton_ApplyFilter"})
+                EXPECT_TRUE(ShownWhole(Named<TButton>(dialog, button))) << UTF8String(button).c_str();
+            for (const auto& line : filter.GetLines()) {
+                const int height = HeightOf(line.value);
+                EXPECT_EQ(HeightOf(line.remove), height);
+                for (TWinControl* choice : {line.junction, line.field, line.test})
+                    EXPECT_EQ(HeightOf(choice), height);
+                EXPECT_TRUE(ShownWhole(line.remove));
+            }
+            Screenshot(dialog, L"filter");
+            Click(dialog, L"fButton_Cancel");
+        });
     });
 }
 

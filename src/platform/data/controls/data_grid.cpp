@@ -13,9 +13,9 @@ constexpr int kAllRows = -1;
 /// Columns are made to fit this many rows; measuring all would make a long list slow.
 constexpr int kMeasuredRows = 100;
 constexpr int kCellMargin = 6;
-constexpr int kFirstCellMargin = 2;
 constexpr int kWidestFit = 260;
 constexpr int kMenuIndent = 16;
+constexpr int kSelectionFrame = 1;
 
 LPARAM AsParameter(const void* pointer)
 {
@@ -468,48 +468,46 @@ LPARAM TDataGrid::KeyboardMenuPoint()
     return MAKELPARAM(point.x, point.y);
 }
 
+/// The list view would paint every selected row in the same colours of Windows, so that the style of a row, such as
+/// that of an imported test, would vanish as soon as the user selects it; and without the focus it fills them with the
+/// dialog's own colour, which may hardly differ from the rows. So it paints each row as if it were not selected, in the
+/// colours chosen here, at its own margins. A selected row with the focus is filled with the selection's colour, unless
+/// it has a style, which it keeps; every other selected row keeps its colours and is framed in the selection's colour.
 LRESULT TDataGrid::PaintRow(NMLVCUSTOMDRAW& draw)
 {
-    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
-        return CDRF_NOTIFYITEMDRAW;
-    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || draw.nmcd.dwItemSpec >= fRecords.size())
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT: break;
+    case CDDS_ITEMPOSTPAINT: FrameRow(draw.nmcd.hdc, static_cast<int>(draw.nmcd.dwItemSpec)); return CDRF_DODEFAULT;
+    default: return CDRF_DODEFAULT;
+    }
+    if (draw.nmcd.dwItemSpec >= fRecords.size())
         return CDRF_DODEFAULT;
     const int row = static_cast<int>(draw.nmcd.dwItemSpec);
     TGridStyle* style = nullptr;
     OnGetContentStyle(this, fRecords[row], style);
-    if (Send(LVM_GETITEMSTATE, row, LVIS_SELECTED)) {
-        PaintSelectedRow(draw.nmcd.hdc, row, style);
-        return CDRF_SKIPDEFAULT;
-    }
-    draw.clrText = ColorToRGB((style ? style->GetFont() : GetFont())->GetColor());
-    draw.clrTextBk = ColorToRGB(style ? style->GetColor() : GetColor());
-    return CDRF_DODEFAULT;
+    const bool selected = Send(LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0;
+    const bool filled = selected && Focused() && !style;
+    draw.nmcd.uItemState &= ~CDIS_SELECTED;
+    draw.clrText = ColorToRGB(filled ? clHighlightText : (style ? style->GetFont() : GetFont())->GetColor());
+    draw.clrTextBk = ColorToRGB(filled ? clHighlight : style ? style->GetColor() : GetColor());
+    return selected && !filled ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
 }
 
-/// The list view would paint every selected row in the same colours of Windows, so that the style of a row, such as
-/// that of an imported test, would vanish as soon as the user selects it. Here a row keeps its style's text colour on
-/// the selection's colours, which come from the style look-up as all others do.
-void TDataGrid::PaintSelectedRow(HDC context, int row, TGridStyle* style)
+/// Around what the selection's colour would fill, which is also all that the list view repaints of a row when its state
+/// changes: from its first column's text to its end.
+void TDataGrid::FrameRow(HDC context, int row)
 {
-    const bool active = Focused();
     RECT bounds{LVIR_BOUNDS, 0, 0, 0};
     Send(LVM_GETITEMRECT, row, AsParameter(&bounds));
+    RECT label{LVIR_LABEL, 0, 0, 0};
+    Send(LVM_GETSUBITEMRECT, row, AsParameter(&label));
     TCanvas canvas(context);
-    canvas.GetBrush()->SetColor(active ? clHighlight : clBtnFace);
-    canvas.FillRect(bounds);
-    canvas.SetFont(GetFont());
-    canvas.GetFont()->SetColor(style ? style->GetFont()->GetColor() : active ? clHighlightText : clBtnText);
-    for (size_t column = 0; column < fShownColumns.size(); ++column) {
-        RECT cell{LVIR_LABEL, static_cast<LONG>(column), 0, 0};
-        Send(LVM_GETSUBITEMRECT, row, AsParameter(&cell));
-        const int margin = column == 0 ? Scaled(kFirstCellMargin) : Scaled(kCellMargin);
-        canvas.DrawText(CellText(row, fShownColumns[column]),
-                        TRect(cell.left + margin, cell.top, cell.right - margin, cell.bottom),
-                        DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    TRect frame(label.left, bounds.top, bounds.right, bounds.bottom);
+    for (int line = 0; line < Scaled(kSelectionFrame); ++line) {
+        canvas.Frame3D(frame, clHighlight, clHighlight);
+        InflateRect(&frame, -1, -1);
     }
-    const auto hidden = Send(WM_QUERYUISTATE);
-    if (active && Send(LVM_GETITEMSTATE, row, LVIS_FOCUSED) && !(hidden & UISF_HIDEFOCUS))
-        DrawFocusRect(context, &bounds);
 }
 
 // A themed head takes no colour, so all of it is painted here.

@@ -60,7 +60,8 @@ private:
 ///
 /// Columns fit their contents until the user resizes them. When the records change, only the current one is selected,
 /// unless the grid has key fields: then the records that were selected, and the current one, stay so wherever they
-/// are still shown.
+/// are still shown. A selected row is filled with the selection's colour while the grid has the focus; otherwise, and
+/// when its row has a style, it keeps its colours and is framed in the selection's colour.
 class FRAMEWORK_API TDataGrid : public TWinControl {
     DECLARE_CLASS(TDataGrid, TWinControl)
 
@@ -134,7 +135,7 @@ private:
     void RowStateChanged(const NMLISTVIEW& change);
     LPARAM KeyboardMenuPoint();
     LRESULT PaintRow(NMLVCUSTOMDRAW& draw);
-    void PaintSelectedRow(HDC context, int row, TGridStyle* style);
+    void FrameRow(HDC context, int row);
     LRESULT PaintHead(const NMCUSTOMDRAW& draw);
 
     TDataLink fLink;

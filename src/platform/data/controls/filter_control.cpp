@@ -122,11 +122,28 @@ TcxDBFilterControl::Line TcxDBFilterControl::MakeLine()
                     AddControl<TEdit>(panel, 368, 146),
                     AddControl<TButton>(panel, 520, 70)};
     line.junction->SetVisible(!fLines.empty());
+    line.field->OnResize = Bind<&TcxDBFilterControl::ChoiceResize>(this);
+    FitLine(line);
     line.test->OnChange = Bind<&TcxDBFilterControl::TestChange>(this);
     line.remove->SetCaption(TLocalizer::Text(L"Remove"));
     line.remove->SetTag(fLines.size());
     line.remove->OnClick = Bind<&TcxDBFilterControl::RemoveClick>(this);
     return line;
+}
+
+/// Windows makes a drop-down box as high as its font needs, which need not be what the scale makes of the others'
+/// height: at 144 dots per inch that is 27 pixels against 32. So the value and the button follow the boxes.
+void TcxDBFilterControl::FitLine(const Line& line)
+{
+    for (TControl* control : std::initializer_list<TControl*>{line.value, line.remove})
+        control->SetHeight(line.field->GetHeight());
+}
+
+void TcxDBFilterControl::ChoiceResize(TObject* sender)
+{
+    for (const Line& line : fLines)
+        if (line.field == sender)
+            FitLine(line);
 }
 
 void TcxDBFilterControl::ShowCondition(const Line& line, const FilterCondition& condition)

@@ -48,12 +48,14 @@ private:
     std::vector<const TField*> OfferedFields() const;
     Line MakeLine();
     void ShowCondition(const Line& line, const FilterCondition& condition);
+    void FitLine(const Line& line);
     int LinesInView() const;
     void ScrollTo(int firstLine);
 
     void AddClick(TObject* sender);
     void RemoveClick(TObject* sender);
     void TestChange(TObject* sender);
+    void ChoiceResize(TObject* sender);
 
     TDataSet* fDataSet = nullptr;
     TButton* fAdd = nullptr;

@@ -31,7 +31,25 @@ int NamedValue(const TTypeInfo& type, const DesignValue& value)
     return *ordinal;
 }
 
-std::int64_t IntegerValue(const TPropInfo& property, const DesignValue& value)
+/// The left edge that a width is measured from, or the top edge of a height, where the block gives it.
+std::optional<int> OriginOf(const DesignProperty& extent, const DesignNode* node)
+{
+    static constexpr std::pair<const wchar_t*, const wchar_t*> kOrigins[] = {{L"Width", L"Left"}, {L"Height", L"Top"}};
+    if (!node || extent.path.size() != 1)
+        return std::nullopt;
+    for (const auto& [name, originName] : kOrigins) {
+        if (extent.path[0] != name)
+            continue;
+        for (const DesignProperty& origin : node->properties)
+            if (origin.path.size() == 1 && origin.path[0] == originName && origin.value.kind == Kind::Number)
+                return StrToInt(origin.value.text);
+    }
+    return std::nullopt;
+}
+
+/// A width or a height beside its edge becomes the distance between the two scaled edges. Scaled one by one, lengths
+/// need not add up: a button that ends where its panel ends in the design could lose its last column of pixels.
+std::int64_t IntegerValue(const TPropInfo& property, const DesignValue& value, std::optional<int> origin)
 {
     if (value.kind == Kind::Identifier)
         return NamedValue(*property.PropType, value);
@@ -43,7 +61,9 @@ std::int64_t IntegerValue(const TPropInfo& property, const DesignValue& value)
     const UnicodeString& digits = Require(value, Kind::Number).text;
     if (property.PropType->Kind == tkInt64)
         return StrToInt64(digits);
-    return property.IsLength ? Scaled(StrToInt(digits)) : StrToInt(digits);
+    if (!property.IsLength)
+        return StrToInt(digits);
+    return origin ? Scaled(*origin + StrToInt(digits)) - Scaled(*origin) : Scaled(StrToInt(digits));
 }
 
 double FloatValue(const DesignValue& value)
@@ -140,7 +160,7 @@ private:
             if (IsReference(component, property))
                 fReferences.emplace_back(component, &property);
             else
-                Apply(component, property);
+                Apply(component, property, &node);
         }
         for (const DesignNode& childNode : node.children) {
             TComponent* child = nullptr;
@@ -190,10 +210,11 @@ private:
         return component;
     }
 
-    void Apply(TComponent* component, const DesignProperty& property)
+    /// `node` is the block that holds the property, for lengths that are measured from another.
+    void Apply(TComponent* component, const DesignProperty& property, const DesignNode* node = nullptr)
     {
         try {
-            At(property.line, [&] { SetProperty(component, property); });
+            At(property.line, [&] { SetProperty(component, property, node); });
         } catch (const EReadError& error) {
             bool handled = false;
             fReader.OnError(&fReader, error.Message, handled);
@@ -202,7 +223,7 @@ private:
         }
     }
 
-    void SetProperty(TObject* object, const DesignProperty& property)
+    void SetProperty(TObject* object, const DesignProperty& property, const DesignNode* node)
     {
         for (const UnicodeString& name : std::span(property.path).first(property.path.size() - 1))
             object = RequirePart(object, RequireProperty(object, name));
@@ -211,7 +232,7 @@ private:
         if (info.PropType->Kind == tkClass && property.value.kind != Kind::Identifier)
             FillPart(RequirePart(object, info), property.value);
         else if (info.Write)
-            info.Write(object, Convert(info, property.value));
+            info.Write(object, Convert(info, property.value, OriginOf(property, node)));
         else
             throw EReadError(UnicodeString(info.Name) + L" cannot be set");
     }
@@ -238,12 +259,12 @@ private:
         target->LoadFromStream(&stream);
     }
 
-    TPropValue Convert(const TPropInfo& property, const DesignValue& value)
+    TPropValue Convert(const TPropInfo& property, const DesignValue& value, std::optional<int> origin)
     {
         using Detail::ToPropValue;
         switch (property.PropType->Kind) {
         case tkInteger:
-        case tkInt64: return ToPropValue(IntegerValue(property, value));
+        case tkInt64: return ToPropValue(IntegerValue(property, value, origin));
         case tkEnumeration: return ToPropValue(NamedValue(*property.PropType, value));
         case tkSet: return ToPropValue(SetValue(*property.PropType, value));
         case tkFloat: return ToPropValue(FloatValue(value));
