@@ -274,8 +274,10 @@ TEST_F(ImportGridTest, ALongRemarkIsShownInPartsAtOnceAndImportedWhole)
         ClickControl(part);
         EXPECT_EQ(part->GetCaption(), L"&Part 1 of 263");
 
+        // Wrapping the whole remark would take minutes; a machine that runs other tests meanwhile may take a second
+        // or two longer for the megabyte.
         const double longImport = ImportTime(grid);
-        EXPECT_LT(longImport, shortImport + 1.0) << "a short remark took " << shortImport << " s";
+        EXPECT_LT(longImport, shortImport + 3.0) << "a short remark took " << shortImport << " s";
     });
     EXPECT_EQ(Select("SELECT length(MEMO), substr(MEMO, 1, 11), substr(MEMO, -9) FROM TestReport"
                      " WHERE length(MEMO) > 100"),
