@@ -39,6 +39,15 @@ double PeakMegabytes()
     return static_cast<double>(counters.PeakWorkingSetSize) / 1e6;
 }
 
+/// The process's address space in use, which is what a 32-bit host runs short of first.
+double AddressSpaceMegabytes()
+{
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    Require(GlobalMemoryStatusEx(&status), "The address space is not known.");
+    return static_cast<double>(status.ullTotalVirtual - status.ullAvailVirtual) / 1e6;
+}
+
 class Benchmark {
 public:
     Benchmark(const UnicodeString& testerFile, const UnicodeString& folder)
@@ -61,6 +70,7 @@ public:
 
         Time("import", [&] { return user.Import(fTesterFile); });
         Print("grid", fGridSeconds);
+        Print("grid_address_megabytes", fGridAddressMegabytes);
         Time("second_import", [&] { return user.Import(fTesterFile); });
         Time("export", [&] { return user.Export(fExportFolder); });
         Print("peak_megabytes", PeakMegabytes());
@@ -80,6 +90,9 @@ public:
         const std::string customers = "SELECT * FROM tblCustomer", devices = "SELECT * FROM tblIDNumbers";
         Print("grid_floor", ReadingFloor(fTesterFile, {customers, devices, fGridQuery}));
         Print("structure_check", StructureCheck(fTesterFile));
+        const IndexedChecks indexed = StructureChecksWithIndexes(fTesterFile, fFolder + L"indexed.sqlite3");
+        Print("structure_check_indexed", indexed.droppingIndexes);
+        Print("integrity_check_indexed", indexed.comparingIndexes);
 
         const UnicodeString newHostFile = fFolder + L"floor_host.sqlite3";
         {
@@ -118,6 +131,7 @@ private:
                 dialog.form ? dynamic_cast<TUniQuery*>(dialog.form->FindComponent(L"UniQueryGrid")) : nullptr) {
             Application->ProcessMessages(); // The grid is open once it is painted.
             fGridSeconds = fGridWatch.Seconds();
+            fGridAddressMegabytes = AddressSpaceMegabytes(); // The working copy is mapped while the grid is open.
             fGridQuery = UTF8String(query->GetSQL()->GetText()).view();
         }
     }
@@ -130,6 +144,7 @@ private:
     const UnicodeString fExportFolder = fFolder + L"Export\\";
     Stopwatch fGridWatch;
     double fGridSeconds = 0;
+    double fGridAddressMegabytes = 0;
     std::string fGridQuery;
 };
 

@@ -24,6 +24,16 @@ double ReadingFloor(const UnicodeString& file, const std::vector<std::string>& q
 /// Checks the structure of the file as the import does before it reads it.
 double StructureCheck(const UnicodeString& file);
 
+struct IndexedChecks {
+    /// As the import does it: the indexes are dropped, and the pages then checked.
+    double droppingIndexes;
+    /// What the import could do instead: the pages checked, and each index compared with its table.
+    double comparingIndexes;
+};
+
+/// The same on a copy of the file, `copy`, with indexes on the keys of the tests and of their steps.
+IndexedChecks StructureChecksWithIndexes(const UnicodeString& file, const UnicodeString& copy);
+
 /// Inserts the rows of these tables of `model` into the same tables of `target`, with prepared statements in one
 /// transaction. The rows are in memory before the clock starts.
 double WritingFloor(const UnicodeString& model, const UnicodeString& target, const std::vector<std::string>& tables);

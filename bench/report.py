@@ -42,6 +42,8 @@ def main(program):
         (f"{name.replace('_', ' ')}, ten times the tests", large[name], f"{SMALL:,} tests", small[name], 12)
         for name in ("import", "second_import", "export")
     ]
+    ratios.append(("structure check with two indexes", large["structure_check_indexed"], "without",
+                   large["structure_check"], 2))
     rows = [(what, f"{time:.2f} s", f"{label}: {base:.2f} s", time / base, limit, "times")
             for what, time, label, base, limit in ratios]
     rows.append((f"peak memory at {LARGE:,} tests", "", "", large["peak_megabytes"], 600, "MB"))
@@ -49,9 +51,10 @@ def main(program):
     print("| what | time | against | result | limit |\n|---|---|---|---|---|")
     for what, time, against, result, limit, unit in rows:
         print(f"| {what} | {time} | {against} | {result:.1f} {unit} | {limit}{', MISSED' * (result > limit)} |")
-    check = large["structure_check"]
+    check, compared = large["structure_check"], large["integrity_check_indexed"]
     print(f"\nThe grid includes a check of the file's structure, which takes SQLite alone {check:.2f} s at {LARGE:,}"
-          f" tests.\nLoad average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
+          f" tests.\nWith two indexes, comparing them with their tables takes {compared:.2f} s."
+          f"\nLoad average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
     return any(result > limit for *_, result, limit, _ in rows)
 
 

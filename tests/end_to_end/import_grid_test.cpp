@@ -230,6 +230,16 @@ TEST_F(ImportGridTest, ARemarkOfAPartsLengthIsOnePartAndEachRemarkIsShownFromIts
     });
 }
 
+TEST_F(ImportGridTest, ShowsWhatTheFileLacksAsEmpty)
+{
+    Tester("UPDATE tblIDNumbers SET Remark = 'Lead mended'; ALTER TABLE tblResultsHeader DROP COLUMN Remark;"
+           "ALTER TABLE tblIDNumbers DROP COLUMN Type; ALTER TABLE tblCustomer DROP COLUMN Name");
+    Open([](const Grid& grid) {
+        EXPECT_EQ(grid.Cells({kCustomer, kId, kKind, kType}), "|B|Drill|;|c|Drill|;|A|Drill|");
+        EXPECT_EQ(Named<TMemo>(grid.form, L"fMemo_Remark")->GetText(), L"");
+    });
+}
+
 double SecondsOf(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();

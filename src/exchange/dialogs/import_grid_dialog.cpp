@@ -183,6 +183,7 @@ void TDLG_ReadDBGrid::Load()
     if (!fFile->CheckTesterSchema([&] { progress.Step(); }))
         return;
     fFile->RequireTables();
+    fFile->RequireColumns();
 
     progress.PrepareImportData(kSteps);
     fImporter->LoadFunctionDescriptions();
@@ -191,6 +192,7 @@ void TDLG_ReadDBGrid::Load()
     progress.Step();
     fImporter->LoadDevices();
     progress.Step();
+    UniQueryGrid->GetSQL()->SetText(fFile->TestsStatement());
     UniQueryGrid->Execute();
     LabelFields();
     progress.Step();

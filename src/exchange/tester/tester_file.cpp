@@ -73,34 +73,97 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
 {
     if (!fConnection.GetConnected() && !path.IsEmpty()) {
         fResultsIndexed.reset();
+        fPresent.clear();
         ConnectToTesterFile(fConnection, path);
+        // A CHECK constraint guards nothing that the import reads, and SQLite would evaluate it for every row in the
+        // structure check, and for every row that a correction changes.
+        fConnection.ExecSQL(L"PRAGMA ignore_check_constraints = ON");
         fConnection.ExecSQL(L"PRAGMA temp_store = MEMORY"); // For the grid's joins and the index of the results.
         fConnection.ExecSQL(L"PRAGMA cache_size = -16384"); // 16 MB: the devices are read twice.
         // The structure check reads every page before the grid reads most of them again; mapped, the pages are read
         // without a call each. The file is the working copy on a local disk, which nothing else changes. Where the
-        // address space has no room for the map, SQLite reads the file as before.
-        fConnection.ExecSQL(L"PRAGMA mmap_size = 268435456");
+        // address space has no room for the map, SQLite reads the file as before, and beyond the map's size too. The
+        // 32-bit host has 2 GB of address space in all, so there the map takes no more than a file of some 60,000
+        // tests needs.
+        constexpr int kMapBytes = sizeof(void*) == 4 ? 64 << 20 : 256 << 20;
+        fConnection.ExecSQL(FormatText(L"PRAGMA mmap_size = %d", kMapBytes));
     }
     return fConnection.GetConnected();
 }
 
 void TesterFile::CheckStructure()
 {
-    // Reads every page of the file once. One finding is enough to refuse the file, and a badly damaged file would
-    // give many.
+    DropIndexesAndVirtualColumns();
+    // Reads every page of the file once, and every row. It compares no index with its table, which is why the file
+    // keeps none that can be dropped. One finding is enough to refuse the file, and a badly damaged file would give
+    // many.
     fCheckQuery.GetSQL()->SetText(L"PRAGMA quick_check(1)");
     fCheckQuery.Execute();
     const bool sound = !fCheckQuery.GetEof() && fCheckQuery.GetField(0)->GetAsString() == L"ok";
     fCheckQuery.Close();
     if (!sound)
         throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
+    RebuildConstraintIndexes();
+}
+
+// SQLite reads a table through an index wherever one fits, and an index that lacks a row or holds a wrong key gives
+// rows that the table does not hold, without a complaint. The import builds what it needs itself, so the working copy
+// keeps none of the file's own indexes. A virtual generated column is computed by the structure check for every row,
+// and the import never reads it.
+void TesterFile::DropIndexesAndVirtualColumns()
+{
+    const auto name = [&](int column) { return AnsiQuotedStr(fCheckQuery.GetField(column)->GetAsString(), L'"'); };
+    std::vector<UnicodeString> drops, columnDrops;
+    // Indexes of constraints have no statement, and cannot be dropped. The others go before the columns, which they
+    // may name.
+    fCheckQuery.GetSQL()->SetText(L"SELECT name FROM main.sqlite_schema WHERE type = 'index' AND sql IS NOT NULL");
+    for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
+        drops.push_back(L"DROP INDEX " + name(0));
+    fCheckQuery.GetSQL()->SetText(L"SELECT tables.name, columns.name"
+                                  " FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
+                                  " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%'"
+                                  " AND columns.hidden = 2");
+    for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
+        columnDrops.push_back(L"ALTER TABLE " + name(0) + L" DROP COLUMN " + name(1));
+    fCheckQuery.Close();
+    if (drops.empty() && columnDrops.empty())
+        return;
+    fConnection.WriteTogether([&] {
+        for (const UnicodeString& drop : drops)
+            fConnection.ExecSQL(drop);
+        for (const UnicodeString& drop : columnDrops) {
+            try {
+                fConnection.ExecSQL(drop);
+            } catch (const EDatabaseError&) {
+                // A constraint, a view, a trigger or another generated column uses it. The check then computes it,
+                // which costs time only.
+            }
+        }
+    });
+}
+
+// The indexes of UNIQUE and PRIMARY KEY constraints remain, and are built again from their tables. A table that holds
+// what its constraint forbids was changed past its index.
+void TesterFile::RebuildConstraintIndexes()
+{
+    std::vector<UnicodeString> indexes;
+    fCheckQuery.GetSQL()->SetText(L"SELECT name FROM main.sqlite_schema WHERE type = 'index' AND sql IS NULL");
+    for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
+        indexes.push_back(fCheckQuery.GetField(0)->GetAsString());
+    fCheckQuery.Close();
+    try {
+        for (const UnicodeString& index : indexes)
+            fConnection.ExecSQL(L"REINDEX " + AnsiQuotedStr(index, L'"'));
+    } catch (const EDatabaseError&) {
+        throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
+    }
 }
 
 bool TesterFile::CheckTesterSchema(const std::function<void()>& step)
 {
     UnicodeString findings;
     const auto check = [&]<typename... Rows>() {
-        ((findings += CheckTable(Rows::kTable, Rows::kColumns, Rows::kColumnTypes, Rows::kColumnNeeds), step()), ...);
+        ((findings += CheckTable(Rows::kTable, Rows::kColumns, Rows::kColumnTypes), step()), ...);
     };
     check.operator()<CCompany, CCustomer, CDevice, CResult, CResultHeader>();
     if (!findings.IsEmpty())
@@ -127,30 +190,93 @@ void TesterFile::RequireTables()
         require(table, true);
 }
 
+// The table's generated columns are not listed, so they count as missing: the tester wrote none of them.
 UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
-                                     std::span<const wchar_t* const> types, std::span<const ColumnNeed> needs)
+                                     std::span<const wchar_t* const> types)
 {
     UnicodeString findings;
-    std::vector<bool> found(columns.size());
-    bool exists = false;
+    std::set<UnicodeString, TextLess>& present = fPresent[table];
+    present.clear();
     fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next()) {
-        exists = true;
         if (Application)
             Application->ProcessMessages();
         const TField& name = *fCheckQuery.FieldByName(L"name");
         const TField& type = *fCheckQuery.FieldByName(L"type");
         for (size_t i = 0; i < columns.size(); ++i) {
             findings += CheckColumnType(name, type, types[i], columns[i]);
-            // The readers find a column whatever the case of its name.
-            found[i] = found[i] || SameText(name.GetAsString(), columns[i]);
+            // SQLite finds a column whatever the case of its name.
+            if (SameText(name.GetAsString(), columns[i]))
+                present.insert(columns[i]);
         }
     }
-    // A missing table is no column's fault: RequireTables() names it.
-    for (size_t i = 0; i < columns.size() && exists; ++i)
-        if (!found[i] && needs[i] == ColumnNeed::Required)
-            findings += ReplaceFirst(ReplaceFirst(UiText(L"IDS_ColumnMissing"), L"XXX", columns[i]), L"YYY", table);
     return findings;
+}
+
+void TesterFile::RequireColumns() const
+{
+    UnicodeString missing;
+    const auto require = [&]<typename Row>() {
+        for (size_t i = 0; i < std::size(Row::kColumns); ++i)
+            if (Row::kColumnNeeds[i] == ColumnNeed::Required && !Has(Row::kTable, Row::kColumns[i]))
+                missing += ReplaceFirst(ReplaceFirst(UiText(L"IDS_ColumnMissing"), L"XXX", Row::kColumns[i]), L"YYY",
+                                        Row::kTable);
+    };
+    require.operator()<CCustomer>();
+    require.operator()<CDevice>();
+    require.operator()<CResultHeader>();
+    require.operator()<CResult>();
+    if (!missing.IsEmpty())
+        throw EDatabaseError(missing.Trim());
+}
+
+bool TesterFile::Has(const UnicodeString& table, const UnicodeString& column) const
+{
+    const auto columns = fPresent.find(table);
+    return columns == fPresent.end() || columns->second.contains(column);
+}
+
+/// The column as `source` names it, or NULL where the file lacks it; under its own name either way.
+UnicodeString TesterFile::Column(const UnicodeString& table, const UnicodeString& column,
+                                 const UnicodeString& source) const
+{
+    return (Has(table, column) ? source + L".[" + column + L"]" : UnicodeString(L"NULL")) + L" AS [" + column + L"]";
+}
+
+/// Named one by one, so that a column that the file adds is never computed, however it is declared.
+template <typename Row>
+UnicodeString TesterFile::ColumnsOf(const UnicodeString& source) const
+{
+    UnicodeString list;
+    for (const wchar_t* column : Row::kColumns)
+        list += (list.IsEmpty() ? L"" : L", ") + Column(Row::kTable, column, source);
+    return list;
+}
+
+UnicodeString TesterFile::TestsStatement() const
+{
+    // Exactly one row for each test, with the customer and the device that the import will take for it: NULL is the
+    // empty number, and of two rows with one key the later counts. A column that the test lacks is empty, and never
+    // that of its customer or device.
+    const auto device = [&](const wchar_t* column) { return Column(CDevice::kTable, column, CDevice::kTable); };
+    return L"SELECT " + ColumnsOf<CResultHeader>(L"test") +
+           L", customer.Name, device.DeviceDescription, device.Type, device.Manufacturer, device.Location"
+           L" FROM tblResultsHeader test"
+           L" LEFT OUTER JOIN ("
+           L"SELECT *, max(Position) FROM ("
+           L"SELECT ifnull(CustomerNumber, '') AS Number, " +
+           Column(CCustomer::kTable, L"Name", CCustomer::kTable) +
+           L", row_number() OVER () AS Position FROM tblCustomer)"
+           L" GROUP BY Number) customer"
+           L" ON customer.Number = ifnull(test.CustomerNumber, '')"
+           L" LEFT OUTER JOIN ("
+           L"SELECT *, max(Position) FROM ("
+           L"SELECT ifnull(IDNumber, '') AS Number, ifnull(CustomerNumber, '') AS Owner, " +
+           device(L"DeviceDescription") + L", " + device(L"Type") + L", " + device(L"Manufacturer") + L", " +
+           device(L"Location") +
+           L", row_number() OVER () AS Position FROM tblIDNumbers)"
+           L" GROUP BY Number, Owner) device"
+           L" ON device.Number = ifnull(test.IDNumber, '') AND device.Owner = ifnull(test.CustomerNumber, '')";
 }
 
 UnicodeString CheckColumnType(const TField& name, const TField& type, const UnicodeString& expectedType,
@@ -164,11 +290,11 @@ UnicodeString CheckColumnType(const TField& name, const TField& type, const Unic
 }
 
 template <typename Row>
-void TesterFile::ReadRows(const UnicodeString& source, const std::function<void(Row&&)>& take)
+void TesterFile::ReadRows(const UnicodeString& from, const std::function<void(Row&&)>& take)
 {
     if (!fConnection.GetConnected())
         return;
-    fQuery.GetSQL()->SetText(L"SELECT * FROM " + source);
+    fQuery.GetSQL()->SetText(L"SELECT " + ColumnsOf<Row>(Row::kTable) + L" FROM " + from);
     fQuery.Execute();
     for (const RowReader<Row> reader(fQuery); !fQuery.GetEof(); fQuery.Next())
         take(reader.Read());

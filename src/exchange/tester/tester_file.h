@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace CVAPP {
@@ -24,15 +25,23 @@ public:
     /// Connects unless the connection is open; false for an empty path.
     bool ConnectTesterDb(const UnicodeString& path);
 
-    /// Raises when the file's pages do not fit together. SQLite reads past much of such damage, and would give rows
-    /// with values missing or changed, or no rows at all, as if the file were sound. Call it before anything is read.
+    /// Leaves the working copy with no index but those of its constraints, rebuilt from the tables, and raises when
+    /// its pages do not fit together. SQLite reads past much of such damage, and would give rows with values missing or
+    /// changed, or no rows at all, as if the file were sound. Call it before anything is read.
     void CheckStructure();
-    /// Warns of columns whose declared type is not the expected one, and of required columns that are missing, and is
-    /// then false. Calls `step` after each table.
+    /// Warns of columns whose declared type is not the expected one, and is then false. Notes which columns the file
+    /// has. Calls `step` after each table.
     bool CheckTesterSchema(const std::function<void()>& step);
     /// Raises when a table that the import reads is missing, or when any of the five names something else than a
     /// table: a view could give any rows, and endless ones.
     void RequireTables();
+    /// Raises when the checked tables lack a column without which the import would store, or the grid show, what the
+    /// tester did not write. Any other column may be missing, and reads as empty.
+    void RequireColumns() const;
+
+    /// The grid's statement: each test once, with its customer's name and its device's kind, type, manufacturer and
+    /// location. Call it after the schema check.
+    UnicodeString TestsStatement() const;
 
     // While there is no connection, these give no rows.
 
@@ -67,10 +76,17 @@ public:
                                   const UnicodeString& manufacturer, const CResultHeader& test);
 
 private:
+    void DropIndexesAndVirtualColumns();
+    void RebuildConstraintIndexes();
     UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
-                             std::span<const wchar_t* const> types, std::span<const ColumnNeed> needs);
+                             std::span<const wchar_t* const> types);
+    bool Has(const UnicodeString& table, const UnicodeString& column) const;
+    UnicodeString Column(const UnicodeString& table, const UnicodeString& column, const UnicodeString& source) const;
     template <typename Row>
-    void ReadRows(const UnicodeString& source, const std::function<void(Row&&)>& take);
+    UnicodeString ColumnsOf(const UnicodeString& source) const;
+    /// Reads the known columns of `from`, which names the table of the row type.
+    template <typename Row>
+    void ReadRows(const UnicodeString& from, const std::function<void(Row&&)>& take);
     bool IndexResults();
     void Update(const UnicodeString& statement, const CResultHeader& test);
 
@@ -78,6 +94,8 @@ private:
     TUniQuery& fQuery;
     TUniQuery& fCheckQuery;
     std::optional<bool> fResultsIndexed;
+    /// The known columns that the file's tables have, by table. A table that was not checked has them all.
+    std::map<UnicodeString, std::set<UnicodeString, TextLess>, TextLess> fPresent;
     bool fMissingTesterData = false;
     bool fMissingTestingPerson = false;
 };

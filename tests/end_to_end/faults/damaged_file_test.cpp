@@ -1,5 +1,6 @@
 #include "end_to_end/faults/fault_fixture.h"
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -47,6 +48,14 @@ protected:
         }
         EXPECT_EQ(Select("SELECT count(DISTINCT REPORT_ID) FROM TestReportItem JOIN TestRslt USING (ITEM_ID)"),
                   reports);
+    }
+
+    /// Each step of each report, with the device and the test that it belongs to.
+    std::string Steps()
+    {
+        return Select("SELECT DEV_ID, TEST_DATE, FINAL_RSLT, WS_DSCR, RSLT_VALUE, TEST_RSLT FROM TestReport"
+                      " JOIN TestReportItem USING (REPORT_ID) JOIN TestRslt USING (ITEM_ID)"
+                      " ORDER BY REPORT_ID, ITEM_ID, RSLT_ID");
     }
 
     const std::string sample = ReadFileBytes(StageFolder() + L"Samples\\sample.sqlite3");
@@ -123,19 +132,20 @@ TEST_F(DamagedFile, IsRefusedWhenItsPagesAreDamaged)
     }
 }
 
-/// Each file is refused before anything is read, with a message that names what is wrong.
+/// Each file is refused before anything is read, with one message that names what is wrong.
 TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
 {
     constexpr std::pair<const char*, const wchar_t*> kChanges[] = {
         {"ALTER TABLE tblResults RENAME COLUMN Result TO Resulu", L"tblResults lacks the column Result"},
         {"ALTER TABLE tblResults DROP COLUMN OK", L"tblResults lacks the column OK"},
         {"ALTER TABLE tblResults DROP COLUMN FunctionName", L"tblResults lacks the column FunctionName"},
-        // The grid's join would give the test the remark of its device.
-        {"ALTER TABLE tblResultsHeader DROP COLUMN Remark", L"tblResultsHeader lacks the column Remark"},
-        // The grid shows it, and finds no other column in its place.
-        {"ALTER TABLE tblResultsHeader DROP COLUMN ProcedureName", L"tblResultsHeader lacks the column ProcedureName"},
-        {"ALTER TABLE tblIDNumbers RENAME COLUMN TestInterval TO Interval",
-         L"tblIDNumbers lacks the column TestInterval"},
+        {"ALTER TABLE tblResultsHeader DROP COLUMN TestResult", L"tblResultsHeader lacks the column TestResult"},
+        {"ALTER TABLE tblIDNumbers RENAME COLUMN CustomerNumber TO Customer",
+         L"tblIDNumbers lacks the column CustomerNumber"},
+        // Declared so, it is no column that the tester wrote.
+        {"ALTER TABLE tblResults RENAME COLUMN OK TO Verdict;"
+         " ALTER TABLE tblResults ADD COLUMN OK VARCHAR2(10) GENERATED ALWAYS AS ('OK') VIRTUAL",
+         L"tblResults lacks the column OK"},
         {"ALTER TABLE tblCustomer RENAME TO Customers; CREATE VIEW tblCustomer AS WITH RECURSIVE Counter(n) AS"
          " (SELECT 1 UNION ALL SELECT n + 1 FROM Counter) SELECT Customers.* FROM Counter, Customers",
          L"table tblCustomer is missing"},
@@ -149,21 +159,101 @@ TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
         WriteTesterFile(sample);
         DevHost::Connection(testerFile).ExecuteScript(script);
         EXPECT_FALSE(MakeUser().Import(testerFile));
-        EXPECT_THAT(TakeMessages(), testing::Contains(Says(message)));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(message)));
         EXPECT_TRUE(Records() == before);
         ExpectNothingLeftOpen();
     }
 }
 
-TEST_F(DamagedFile, ImportsInFullWithoutColumnsThatItStoresNothingFrom)
+/// As an older tester's file: what it lacks is empty, and never what another table holds under that name.
+TEST_F(DamagedFile, ImportsInFullWithoutColumnsThatTheKeysAndVerdictsDoNotNeed)
 {
     WriteTesterFile(sample);
     DevHost::Connection(testerFile)
-        .ExecuteScript("ALTER TABLE tblIDNumbers DROP COLUMN Hyperlink; ALTER TABLE tblResults DROP COLUMN Expected;"
-                       "ALTER TABLE tblResultsHeader DROP COLUMN LineVoltage; DROP TABLE tblCompany");
+        .ExecuteScript(
+            "UPDATE tblIDNumbers SET Remark = 'Lead mended';"
+            "ALTER TABLE tblCustomer DROP COLUMN Timestamp; ALTER TABLE tblCustomer DROP COLUMN ArchiveDate;"
+            "ALTER TABLE tblCustomer DROP COLUMN ArchiveInterval; ALTER TABLE tblIDNumbers DROP COLUMN Status;"
+            "ALTER TABLE tblIDNumbers DROP COLUMN Wiring; ALTER TABLE tblIDNumbers DROP COLUMN Hyperlink;"
+            "ALTER TABLE tblIDNumbers DROP COLUMN TestInterval; ALTER TABLE tblResults DROP COLUMN Expected;"
+            "ALTER TABLE tblResults DROP COLUMN ResultNumber; ALTER TABLE tblResultsHeader DROP COLUMN Remark;"
+            "ALTER TABLE tblResultsHeader DROP COLUMN ProcedureName;"
+            "ALTER TABLE tblResultsHeader DROP COLUMN LineVoltage; DROP TABLE tblCompany");
     EXPECT_TRUE(MakeUser().Import(testerFile));
-    EXPECT_EQ(Select("SELECT count(*) FROM TestReport"), "48");
+    EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(L"imported: 48")));
+    EXPECT_EQ(Select("SELECT count(*), count(NULLIF(MEMO, '')), count(NULLIF(TEST_SPEC_NAME, '')) FROM TestReport"),
+              "48|0|0");
     EXPECT_EQ(Select("SELECT count(*) FROM TestRslt"), "288");
+}
+
+/// SQLite reads a table through any index that fits, and an index that disagrees with its table gives other rows.
+TEST_F(DamagedFile, IsImportedAsItsTablesSayWhateverItsIndexesHold)
+{
+    // Indexes of this kind are made from the table's rows, and then declared to be of another.
+    const auto declare = [](const std::string& index, const std::string& declared) {
+        return index + "; PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = '" + declared +
+               "' WHERE type = 'index' AND sql LIKE 'CREATE INDEX ResultKey %'; PRAGMA writable_schema = OFF";
+    };
+    static constexpr char kResultKey[] = "CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber)";
+    WriteTesterFile(sample);
+    // The index of a constraint cannot be dropped.
+    const std::string customers = std::get<std::string>(
+        DevHost::Connection(testerFile).SelectValue("SELECT sql FROM sqlite_schema WHERE name = 'tblCustomer'"));
+    const std::string kVariants[] = {
+        std::string(kResultKey) +
+            "; CREATE UNIQUE INDEX TestKey ON tblResultsHeader (CustomerNumber, IDNumber, TestNumber);"
+            " CREATE INDEX DeviceKey ON tblIDNumbers (IDNumber, CustomerNumber);"
+            " ALTER TABLE tblCustomer RENAME TO Customers;" +
+            customers.substr(0, customers.rfind(')')) +
+            ", UNIQUE (CustomerNumber)); INSERT INTO tblCustomer SELECT * FROM Customers; DROP TABLE Customers",
+        // It lacks the entry of one step.
+        declare(std::string(kResultKey) + " WHERE rowid <> 5", kResultKey),
+        // It gives the steps of one device's first test to its second.
+        declare("CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, CASE WHEN IDNumber = 'G-0001' AND"
+                " CustomerNumber = '1001' AND TestNumber = 1 THEN 2 ELSE TestNumber END)",
+                kResultKey),
+    };
+    ASSERT_TRUE(MakeUser().Import(testerFile));
+    TakeMessages();
+    const std::string steps = Steps();
+    ASSERT_EQ(Select("SELECT count(*) FROM TestRslt"), "288");
+    for (const std::string& script : kVariants) {
+        SCOPED_TRACE(script);
+        RestoreRecords();
+        WriteTesterFile(sample);
+        DevHost::Connection(testerFile).ExecuteScript(script);
+        EXPECT_TRUE(MakeUser().Import(testerFile));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(L"imported: 48")));
+        EXPECT_TRUE(Steps() == steps);
+        ExpectNothingLeftOpen();
+    }
+}
+
+/// They are never computed.
+TEST_F(DamagedFile, ImportsAtOnceWhateverColumnsAndConstraintsItAdds)
+{
+    static constexpr char kSlow[] = "length(hex(zeroblob(20000000 + ifnull(TestNumber, 0))))";
+    const std::string kScripts[] = {
+        std::string("ALTER TABLE tblResults ADD COLUMN Padding TEXT GENERATED ALWAYS AS (") + kSlow +
+            ") VIRTUAL;"
+            "ALTER TABLE tblResultsHeader ADD COLUMN Padding TEXT GENERATED ALWAYS AS (" +
+            kSlow + ") VIRTUAL",
+        std::string("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) ||"
+                    " ', CHECK (") +
+            kSlow + " > 0))' WHERE name = 'tblResults'",
+    };
+    for (const std::string& script : kScripts) {
+        SCOPED_TRACE(script);
+        RestoreRecords();
+        WriteTesterFile(sample);
+        DevHost::Connection(testerFile).ExecuteScript(script);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(MakeUser().Import(testerFile));
+        // Computed once for each row, either took half a minute.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(L"imported: 48")));
+        EXPECT_EQ(Select("SELECT count(*) FROM TestRslt"), "288");
+    }
 }
 
 TEST_F(DamagedFile, WithFlippedBits)
