@@ -257,6 +257,23 @@ TEST_F(ImportValues, TheUserPicksOneCustomerForAllThatTheFileDoesNotList)
               "A1|NULL|0;B|-1|1;A1|5|1;A2|5|1");
 }
 
+// The export writes an empty customer number both for a device without a customer and for the devices of a customer
+// whose number is empty. Which of them a test belongs to, the host's devices tell.
+TEST_F(ImportValues, ATestWithoutACustomerNumberFindsTheDeviceThatTheHostHasWithoutACustomer)
+{
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (5, NULL, 'Nameless');"
+            "INSERT INTO Device (DEV_NO, CUST_ID) VALUES ('Own', 5), ('Lab', NULL)");
+    AddCustomer("", "Nameless");
+    for (const char* id : {"Own", "Lab", "New"}) {
+        AddDevice(id, "");
+        AddTest(id, "", 1, "2024-01-01");
+    }
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID, count(REPORT_ID) FROM Device LEFT JOIN TestReport USING (DEV_ID)"
+                     " GROUP BY DEV_ID"),
+              "Own|5|1;Lab|NULL|1;New|5|1");
+}
+
 TEST_F(ImportValues, ADeviceThatFailedLastNeverShowsAsPassed)
 {
     AddCustomerWithDevice();

@@ -34,16 +34,17 @@ constexpr struct {
 RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 {
     const auto listed = fCustomers.find(test.CustomerNumber);
-    if (listed == fCustomers.end()) {
-        // Only an empty number says that the device has no customer; any other names one that the file lacks.
-        if (test.CustomerNumber.IsEmpty() && FindHostDevice(fRun, test.IDNumber, kNoRecord))
-            return kNoRecord;
-        if (!fUnlistedCustomerId)
-            fUnlistedCustomerId = AskUnlistedCustomer();
-        return *fUnlistedCustomerId;
-    }
-    const RecordId id = FindCustomer(listed->second);
-    return id != kNotFound ? id : CreateCustomer(listed->second);
+    const RecordId found = listed == fCustomers.end() ? kNotFound : FindCustomer(listed->second);
+    // Only an empty number may say that the device has no customer; any other names one. The export writes it for a
+    // device without a customer, and also for a customer whose number is empty: the host's devices tell which.
+    if (test.CustomerNumber.IsEmpty() && !(found != kNotFound && FindHostDevice(fRun, test.IDNumber, found)) &&
+        FindHostDevice(fRun, test.IDNumber, kNoRecord))
+        return kNoRecord;
+    if (listed != fCustomers.end())
+        return found != kNotFound ? found : CreateCustomer(listed->second);
+    if (!fUnlistedCustomerId)
+        fUnlistedCustomerId = AskUnlistedCustomer();
+    return *fUnlistedCustomerId;
 }
 
 RecordId CustomerImport::FindCustomer(const CCustomer& customer)

@@ -11,8 +11,9 @@ public:
     CustomerImport(ImportRun& run, const CCustomerMap& customers) : fRun(run), fCustomers(customers) {}
 
     /// The host's id for the customer of a test; kNotFound or kNoRecord when there is none. For all numbers that the
-    /// tester file does not list, the user is asked once; not for a test without a customer number whose device the
-    /// host has without a customer, which is how the export writes such a device.
+    /// tester file does not list, the user is asked once. A test without a customer number whose device the host has
+    /// without a customer, and not at the customer that the file lists under the empty number, has none: that is how
+    /// the export writes such a device.
     RecordId ImportCustomer(const CResultHeader& test);
 
 private:
