@@ -465,12 +465,17 @@ TEST_P(ImportGridLanguages, SelectedRowsAreSeenWithAndWithoutFocusAndImportedOne
     });
 }
 
-/// The first column of a cell, counted from its left edge, whose pixels are not all of the cell's background.
-int FirstInk(const Grid& grid, int row, Column column)
+std::vector<std::vector<COLORREF>> PixelsOfCell(const Grid& grid, int row, Column column)
 {
     RECT cell{LVIR_LABEL, column, 0, 0};
     grid.Send(LVM_GETSUBITEMRECT, row, reinterpret_cast<LVITEMW*>(&cell));
-    const auto pixels = PixelsOf(grid, cell);
+    return PixelsOf(grid, cell);
+}
+
+/// The first column of a cell, counted from its left edge, whose pixels are not all of the cell's background.
+int FirstInk(const Grid& grid, int row, Column column)
+{
+    const auto pixels = PixelsOfCell(grid, row, column);
     std::map<COLORREF, int> counts;
     for (const auto& line : pixels)
         for (const COLORREF pixel : line)
@@ -480,6 +485,15 @@ int FirstInk(const Grid& grid, int row, Column column)
         return std::ranges::any_of(line, [&](COLORREF pixel) { return pixel != background; });
     });
     return static_cast<int>(ink - pixels.begin());
+}
+
+/// The pixels of a cell between its first and its last line.
+std::vector<std::vector<COLORREF>> InsideOfCell(const Grid& grid, int row, Column column)
+{
+    std::vector<std::vector<COLORREF>> pixels = PixelsOfCell(grid, row, column);
+    for (auto& line : pixels)
+        line = {line.begin() + 1, line.end() - 1};
+    return pixels;
 }
 
 // Also run at 144 dots per inch, where the list view's own margins stay as they are.
@@ -495,6 +509,10 @@ TEST_F(ImportGridTest, TheTextOfASelectedRowStaysWhereItIs)
             EXPECT_LT(unselected, 20) << "column " << column;
             EXPECT_EQ(FirstInk(grid, 0, column), unselected) << "column " << column;
         }
+        // The frame without the focus leaves the text whole but for the row's last line, which only the tails of
+        // letters such as "y" reach.
+        ClickControl(Named<TMemo>(grid.form, L"fMemo_Remark"));
+        EXPECT_TRUE(InsideOfCell(grid, 0, kCustomer) == InsideOfCell(grid, 1, kCustomer));
     });
 }
 
