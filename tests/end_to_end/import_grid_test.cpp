@@ -377,11 +377,14 @@ TEST_F(ImportGridTest, ImportingTheSelectionWithNothingSelectedSaysThatNothingWa
 }
 
 // Which tests share their key is seen in the whole file, not only among the tests of a run.
-TEST_F(ImportGridTest, ASelectedTestTakesNoStepsOfAnotherUnderItsKey)
+TEST_F(ImportGridTest, ASelectedTestStaysApartFromAnotherUnderItsKeyAndTakesNoneOfItsSteps)
 {
     AddTest("B", "1", 1, "2024-12-02 08:00:00", "F");
     Open([&](const Grid& grid) {
         grid.Select({3});
+        // Their dates tell them apart when the grid reads them again.
+        grid.Press(nbRefresh);
+        EXPECT_EQ(grid.view->GetSelectedRecords(), std::vector{3});
         ExpectMessage(L"do not tell which measured values are theirs: 1");
         grid.Choose(L"DoImportSelectedData");
     });
