@@ -387,11 +387,14 @@ TEST_F(ImportGridTest, ImportingTheSelectionWithNothingSelectedSaysThatNothingWa
 }
 
 // Which tests share their key is seen in the whole file, not only among the tests of a run.
-TEST_F(ImportGridTest, ASelectedTestTakesNoStepsOfAnotherUnderItsKey)
+TEST_F(ImportGridTest, ASelectedTestStaysApartFromAnotherUnderItsKeyAndTakesNoneOfItsSteps)
 {
     AddTest("B", "1", 1, "2024-12-02 08:00:00", "F");
     Open([&](const Grid& grid) {
         grid.Select({3});
+        // Their dates tell them apart when the grid reads them again.
+        grid.Press(nbRefresh);
+        EXPECT_EQ(grid.view->GetSelectedRecords(), std::vector{3});
         ExpectMessage(L"do not tell which measured values are theirs: 1");
         grid.Choose(L"DoImportSelectedData");
     });
@@ -475,12 +478,17 @@ TEST_P(ImportGridLanguages, SelectedRowsAreSeenWithAndWithoutFocusAndImportedOne
     });
 }
 
-/// The first column of a cell, counted from its left edge, whose pixels are not all of the cell's background.
-int FirstInk(const Grid& grid, int row, Column column)
+std::vector<std::vector<COLORREF>> PixelsOfCell(const Grid& grid, int row, Column column)
 {
     RECT cell{LVIR_LABEL, column, 0, 0};
     grid.Send(LVM_GETSUBITEMRECT, row, reinterpret_cast<LVITEMW*>(&cell));
-    const auto pixels = PixelsOf(grid, cell);
+    return PixelsOf(grid, cell);
+}
+
+/// The first column of a cell, counted from its left edge, whose pixels are not all of the cell's background.
+int FirstInk(const Grid& grid, int row, Column column)
+{
+    const auto pixels = PixelsOfCell(grid, row, column);
     std::map<COLORREF, int> counts;
     for (const auto& line : pixels)
         for (const COLORREF pixel : line)
@@ -490,6 +498,15 @@ int FirstInk(const Grid& grid, int row, Column column)
         return std::ranges::any_of(line, [&](COLORREF pixel) { return pixel != background; });
     });
     return static_cast<int>(ink - pixels.begin());
+}
+
+/// The pixels of a cell between its first and its last line.
+std::vector<std::vector<COLORREF>> InsideOfCell(const Grid& grid, int row, Column column)
+{
+    std::vector<std::vector<COLORREF>> pixels = PixelsOfCell(grid, row, column);
+    for (auto& line : pixels)
+        line = {line.begin() + 1, line.end() - 1};
+    return pixels;
 }
 
 // Also run at 144 dots per inch, where the list view's own margins stay as they are.
@@ -505,6 +522,10 @@ TEST_F(ImportGridTest, TheTextOfASelectedRowStaysWhereItIs)
             EXPECT_LT(unselected, 20) << "column " << column;
             EXPECT_EQ(FirstInk(grid, 0, column), unselected) << "column " << column;
         }
+        // The frame without the focus leaves the text whole but for the row's last line, which only the tails of
+        // letters such as "y" reach.
+        ClickControl(Named<TMemo>(grid.form, L"fMemo_Remark"));
+        EXPECT_TRUE(InsideOfCell(grid, 0, kCustomer) == InsideOfCell(grid, 1, kCustomer));
     });
 }
 

@@ -15,7 +15,6 @@ constexpr int kMeasuredRows = 100;
 constexpr int kCellMargin = 6;
 constexpr int kWidestFit = 260;
 constexpr int kMenuIndent = 16;
-constexpr int kSelectionFrame = 1;
 
 LPARAM AsParameter(const void* pointer)
 {
@@ -495,19 +494,15 @@ LRESULT TDataGrid::PaintRow(NMLVCUSTOMDRAW& draw)
 }
 
 /// Around what the selection's colour would fill, which is also all that the list view repaints of a row when its state
-/// changes: from its first column's text to its end.
+/// changes: from its first column's text to its end. One pixel wide at any scale, as a focus rectangle is: the row has
+/// no room below its text, whose descenders reach its last line.
 void TDataGrid::FrameRow(HDC context, int row)
 {
     RECT bounds{LVIR_BOUNDS, 0, 0, 0};
     Send(LVM_GETITEMRECT, row, AsParameter(&bounds));
     RECT label{LVIR_LABEL, 0, 0, 0};
     Send(LVM_GETSUBITEMRECT, row, AsParameter(&label));
-    TCanvas canvas(context);
-    TRect frame(label.left, bounds.top, bounds.right, bounds.bottom);
-    for (int line = 0; line < Scaled(kSelectionFrame); ++line) {
-        canvas.Frame3D(frame, clHighlight, clHighlight);
-        InflateRect(&frame, -1, -1);
-    }
+    TCanvas(context).Frame3D(TRect(label.left, bounds.top, bounds.right, bounds.bottom), clHighlight, clHighlight);
 }
 
 // A themed head takes no colour, so all of it is painted here.
