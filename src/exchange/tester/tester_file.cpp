@@ -93,17 +93,28 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
 
 void TesterFile::CheckStructure()
 {
-    DropIndexesAndVirtualColumns();
-    // Reads every page of the file once, and every row. It compares no index with its table, which is why the file
-    // keeps none that can be dropped. One finding is enough to refuse the file, and a badly damaged file would give
-    // many.
+    try {
+        DropIndexesAndVirtualColumns();
+    } catch (const EDatabaseError&) {
+        // Dropping an index frees its pages, and so meets damage there before the check does. The check then tells
+        // damage from any other failure.
+        RequirePagesFitTogether();
+        throw;
+    }
+    RequirePagesFitTogether();
+    RebuildConstraintIndexes();
+}
+
+// Reads every page of the file once, and every row. It compares no index with its table, which is why the file keeps
+// none that can be dropped. One finding is enough to refuse the file, and a badly damaged file would give many.
+void TesterFile::RequirePagesFitTogether()
+{
     fCheckQuery.GetSQL()->SetText(L"PRAGMA quick_check(1)");
     fCheckQuery.Execute();
     const bool sound = !fCheckQuery.GetEof() && fCheckQuery.GetField(0)->GetAsString() == L"ok";
     fCheckQuery.Close();
     if (!sound)
         throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
-    RebuildConstraintIndexes();
 }
 
 // SQLite reads a table through an index wherever one fits, and an index that lacks a row or holds a wrong key gives

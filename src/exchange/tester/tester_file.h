@@ -77,6 +77,7 @@ public:
 
 private:
     void DropIndexesAndVirtualColumns();
+    void RequirePagesFitTogether();
     void RebuildConstraintIndexes();
     UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
                              std::span<const wchar_t* const> types);

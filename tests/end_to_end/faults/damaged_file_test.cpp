@@ -1,6 +1,7 @@
 #include "end_to_end/faults/fault_fixture.h"
 
 #include <chrono>
+#include <functional>
 #include <random>
 
 namespace {
@@ -227,6 +228,52 @@ TEST_F(DamagedFile, IsImportedAsItsTablesSayWhateverItsIndexesHold)
         EXPECT_TRUE(Steps() == steps);
         ExpectNothingLeftOpen();
     }
+}
+
+/// Dropping an index frees its pages, and so reads them before the structure check does.
+TEST_F(DamagedFile, IsRefusedOrImportedAsItsTablesSayWhenItsIndexPagesAreDamaged)
+{
+    ASSERT_EQ(BigEndian(sample, 36, 4), 0u); // No free pages: those of the new indexes follow the sample's.
+    const std::size_t pageSize = BigEndian(sample, 16, 2);
+    WriteTesterFile(sample);
+    DevHost::Connection(testerFile)
+        .ExecuteScript("CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName,"
+                       " Parameter1, Result); CREATE INDEX TestKey ON tblResultsHeader (CustomerNumber, IDNumber)");
+    const std::string indexed = ReadFileBytes(testerFile);
+    ASSERT_TRUE(MakeUser().Import(testerFile));
+    TakeMessages();
+    const std::string steps = Steps();
+
+    using Damage = std::function<void(std::string&, std::size_t)>;
+    const Damage kDamages[] = {
+        [](std::string& bytes, std::size_t page) { std::fill_n(bytes.begin() + page, 12, '\0'); },
+        [](std::string& bytes, std::size_t page) { ZeroCellPointers(bytes, page); },
+        // The cells, which fill the page from its end.
+        [&](std::string& bytes, std::size_t page) { std::fill_n(bytes.begin() + page + pageSize / 2, 64, '\0'); },
+    };
+    int refused = 0;
+    for (std::size_t page = sample.size(); page < indexed.size(); page += pageSize) {
+        for (int index = 0; const Damage& damage : kDamages) {
+            SCOPED_TRACE("page " + std::to_string(page / pageSize + 1) + ", damage " + std::to_string(index++));
+            std::string bytes = indexed;
+            damage(bytes, page);
+            WriteTesterFile(bytes);
+            RestoreRecords();
+            const std::string before = Records();
+            const bool imported = MakeUser().Import(testerFile);
+            if (imported) {
+                EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(L"imported: 48")));
+                EXPECT_TRUE(Steps() == steps);
+            } else {
+                ++refused;
+                EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(L"The tester file is damaged")));
+                EXPECT_TRUE(Records() == before);
+            }
+            EXPECT_TRUE(ReadFileBytes(testerFile) == bytes);
+            ExpectNothingLeftOpen();
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 /// They are never computed.
