@@ -18,8 +18,7 @@ void ReadMember(const TField& field, TDateTime& member) { member = field.GetAsDa
 void ReadMember(const TField& field, bool& member) { member = field.GetAsBoolean(); }
 // clang-format on
 
-/// Reads a data set's current record. Of two columns with one name it takes the first, which in the grid's join is
-/// that of the test.
+/// Reads a data set's current record, finding each column by its name (of two with one name, the first).
 template <typename Row>
 class RowReader {
 public:
