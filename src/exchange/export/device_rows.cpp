@@ -48,6 +48,48 @@ void TakeFromType(CDevice& row, const AwCDevType& type)
     row.RCDIDN = QuantityText(type.GetRcdIDeltaN(), L"mA");
 }
 
+/// Gives the row what a type told `fromType`.
+void TakeFromType(CDevice& row, const CDevice& fromType)
+{
+    static constexpr UnicodeString CDevice::*kTypeColumns[] = {
+        &CDevice::DeviceDescription,
+        &CDevice::Manufacturer,
+        &CDevice::Type,
+        &CDevice::Class,
+        &CDevice::Standard,
+        &CDevice::CableLength,
+        &CDevice::CableCrossection,
+        &CDevice::Power,
+        &CDevice::AppliedParts,
+        &CDevice::RCDType,
+        &CDevice::RCDIDN,
+    };
+    for (const auto column : kTypeColumns)
+        row.*column = fromType.*column;
+    row.TestInterval = fromType.TestInterval;
+    if (!fromType.OCVoltage.IsEmpty())
+        row.OCVoltage = fromType.OCVoltage;
+}
+
+/// What the device itself and its location tell.
+CDevice OwnRowOf(const AwCDevice& device, const UnicodeString& customerNumber, std::span<const AnsiString> captions)
+{
+    CDevice row;
+    row.CustomerNumber = customerNumber;
+    row.IDNumber = device.GetDevNo();
+    row.FactoryNumber = device.GetSerialNo();
+    row.Remark = device.GetMemo();
+    if (const UnicodeString status = device.GetUserStatus(); BTL::IsInt(status))
+        BTL::ToInt(status, row.Status);
+    if (const AwCLocation* location = device.GetLocation())
+        row.Location = location->GetLocationName();
+
+    const auto userFields = UserFieldsOf(device);
+    for (std::size_t i = 0; i < std::size(kUserFields); ++i)
+        row.*kUserFields[i].column = UserFieldByCaption(userFields, captions[i]);
+    return row;
+}
+
 } // namespace
 
 CCustomer CustomerRowOf(const AwCCustomer& customer)
@@ -79,24 +121,26 @@ std::vector<AnsiString> UserFieldCaptions()
     return captions;
 }
 
-CDevice DeviceRowOf(const AwCDevice& device, const UnicodeString& customerNumber, std::span<const AnsiString> captions)
+const CCustomer* DeviceRows::CustomerOf(const AwCDevice& device)
 {
-    CDevice row;
-    row.CustomerNumber = customerNumber;
-    row.IDNumber = device.GetDevNo();
-    row.FactoryNumber = device.GetSerialNo();
-    row.Remark = device.GetMemo();
-    if (const UnicodeString status = device.GetUserStatus(); BTL::IsInt(status))
-        BTL::ToInt(status, row.Status);
-    if (const AwCLocation* location = device.GetLocation())
-        row.Location = location->GetLocationName();
+    const AwCCustomer* customer = device.GetCustomer();
+    if (!customer)
+        return nullptr;
+    auto [row, isNew] = fCustomers.try_emplace(customer->GetCustId());
+    if (isNew)
+        row->second = CustomerRowOf(*customer);
+    return &row->second;
+}
 
-    const auto userFields = UserFieldsOf(device);
-    for (std::size_t i = 0; i < std::size(kUserFields); ++i)
-        row.*kUserFields[i].column = UserFieldByCaption(userFields, captions[i]);
-    // Last, since the type's voltage goes before that of the user-defined field.
-    if (const AwCDevType* type = device.GetDevType())
-        TakeFromType(row, *type);
+CDevice DeviceRows::RowOf(const AwCDevice& device, const UnicodeString& customerNumber)
+{
+    CDevice row = OwnRowOf(device, customerNumber, fCaptions);
+    if (const AwCDevType* type = device.GetDevType()) {
+        auto [fromType, isNew] = fTypes.try_emplace(type->GetTypeId());
+        if (isNew)
+            TakeFromType(fromType->second, *type);
+        TakeFromType(row, fromType->second); // Last, since the type's voltage goes before that of the user field.
+    }
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include "exchange/tester/rows.h"
 #include "host/generated/record_classes.h"
 
+#include <map>
 #include <span>
 
 namespace CVAPP {
@@ -13,9 +14,21 @@ CCustomer CustomerRowOf(const HKRO::AwCCustomer& customer);
 /// In the language of the host's database, for DeviceRowOf.
 std::vector<AnsiString> UserFieldCaptions();
 
-/// A host device, with what its type and location tell, as a row of the tester file.
-CDevice DeviceRowOf(const HKRO::AwCDevice& device, const UnicodeString& customerNumber,
-                    std::span<const AnsiString> captions);
+/// Host devices as rows of the tester file. What many devices share, their customer and their type, is read from the
+/// host once: nothing changes it while the export reads, and each record takes many calls to the host.
+class DeviceRows {
+public:
+    /// Null when the device has no customer.
+    const CCustomer* CustomerOf(const HKRO::AwCDevice& device);
+    /// With what its type and location tell.
+    CDevice RowOf(const HKRO::AwCDevice& device, const UnicodeString& customerNumber);
+
+private:
+    const std::vector<AnsiString> fCaptions = UserFieldCaptions();
+    std::map<std::int64_t, CCustomer> fCustomers;
+    /// Rows that hold what a type tells, by the type's id.
+    std::map<std::int64_t, CDevice> fTypes;
+};
 
 /// The value in the first of a device's user-defined fields that holds the caption; empty when none does.
 UnicodeString UserFieldByCaption(std::span<const AnsiString> fields, const AnsiString& caption);

@@ -120,15 +120,15 @@ void TDataModule_Export::CollectListedDevices()
     fProgress->PrepareExportData(count);
     fProgress->StartProgress();
     const DisabledControls quiet(*rows);
-    const std::vector<AnsiString> captions = UserFieldCaptions();
+    DeviceRows rowsOf;
     for (rows->First(); !rows->GetEof(); rows->Next()) {
         if (const HKRO::AwCDevice* device = LoadDeviceRecord(rows->FieldByName(L"DEV_ID")->GetAsLargeInt())) {
             UnicodeString customerNumber;
-            if (const HKRO::AwCCustomer* customer = device->GetCustomer()) {
-                customerNumber = customer->GetCustNo();
-                fCustomers[customerNumber] = CustomerRowOf(*customer);
+            if (const CCustomer* customer = rowsOf.CustomerOf(*device)) {
+                customerNumber = customer->CustomerNumber;
+                fCustomers[customerNumber] = *customer;
             }
-            CDevice row = DeviceRowOf(*device, customerNumber, captions);
+            CDevice row = rowsOf.RowOf(*device, customerNumber);
             fDevices.insert_or_assign(CDeviceKey::Of(row), std::move(row));
         }
         fProgress->QuickStep();
