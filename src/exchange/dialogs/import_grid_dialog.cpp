@@ -333,7 +333,7 @@ void TDLG_ReadDBGrid::DoImportSelectedDataClick(TObject*)
     const CHeaderList headers = CollectSelectedHeaders();
     // A run without tests ends in silence, and the user would not know why nothing became of the command.
     if (headers.empty() && CheckGridHasData())
-        MessageDlg(UiText(L"IDS_TestReportNb") + L"0", mtInformation, {mbOK});
+        Importer::ShowNoneImported();
     ImportHeaders(headers);
 }
 

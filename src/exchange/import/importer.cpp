@@ -60,8 +60,7 @@ RecordId ChooseTaskKind(const CIniFile& settings)
 
 } // namespace
 
-/// Tells what became of the run's tests, also when none was stored.
-void Importer::ShowOutcome(const RunTally& tally, const ImportRun& run)
+UnicodeString Importer::OutcomeText(const RunTally& tally)
 {
     UnicodeString outcome = UiText(L"IDS_TestReportNb") + IntToStr(tally.stored);
     if (tally.alreadyThere > 0)
@@ -70,7 +69,18 @@ void Importer::ShowOutcome(const RunTally& tally, const ImportRun& run)
         outcome += FormatText(UiText(L"IDS_TestsPassedOver").c_str(), tally.passedOver);
     if (tally.untold > 0)
         outcome += FormatText(UiText(L"IDS_TestsUntold").c_str(), tally.untold);
-    MessageDlg(outcome, mtInformation, {mbOK});
+    return outcome;
+}
+
+void Importer::ShowNoneImported()
+{
+    MessageDlg(OutcomeText(RunTally()), mtInformation, {mbOK});
+}
+
+/// Tells what became of the run's tests, also when none was stored.
+void Importer::ShowOutcome(const RunTally& tally, const ImportRun& run)
+{
+    MessageDlg(OutcomeText(tally), mtInformation, {mbOK});
     if (run.GetNotStoredCount() > 0)
         MessageDlg(FormatText(UiText(L"IDS_UpdatesNotStored").c_str(), run.GetNotStoredCount(), run.GetFirstReason()),
                    mtWarning, {mbOK});

@@ -24,6 +24,9 @@ public:
     /// only an exception that is not the framework's is passed on.
     void ImportHeaders(const CHeaderList& headers, TDLG_PROGBAR& progress);
 
+    /// Says that a command found no test to import, in the words that end a run.
+    static void ShowNoneImported();
+
     /// Whether a run that was committed has handled the test, be it by passing over it.
     bool IsImported(const CTestKey& test) const { return fImported.contains(test); }
 
@@ -40,6 +43,7 @@ private:
 
     void Run(const CHeaderList& headers, TDLG_PROGBAR& progress);
     RunTally Transfer(ImportRun& run, const CHeaderList& headers, RecordId taskKindId, TDLG_PROGBAR& progress);
+    static UnicodeString OutcomeText(const RunTally& tally);
     static void ShowOutcome(const RunTally& tally, const ImportRun& run);
     void RefreshHostTables();
 
