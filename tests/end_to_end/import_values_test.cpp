@@ -206,6 +206,25 @@ TEST_F(ImportValues, TestsThatTheirKeyDoesNotTellApartTakeNoStepsOfOneAnother)
               "H3|0|7");
 }
 
+// A tester may send a test twice whole, its header and all its steps. Its report has each step once, while alike steps
+// of a test that was written once are all stored.
+TEST_F(ImportValues, ATestWrittenTwiceWholeIsStoredWithEachStepOnce)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-01-01 08:00:00");
+    AddTest("A", "1", 2, "2024-01-02 08:00:00");
+    Tester("INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
+           " VALUES ('A', '1', 1, 'S3PI', '0.2 mA', 'OK');"
+           "UPDATE tblResults SET ResultNumber = rowid WHERE TestNumber = 1;"
+           "INSERT INTO tblResults SELECT * FROM tblResults WHERE TestNumber = 2;"
+           "INSERT INTO tblResultsHeader SELECT * FROM tblResultsHeader WHERE TestNumber = 1;"
+           "INSERT INTO tblResults SELECT * FROM tblResults WHERE TestNumber = 1");
+    EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 2"));
+    EXPECT_EQ(Select("SELECT REPORT_ID, ITEM_NO, RSLT_VALUE, UNIT FROM TestReportItem JOIN TestRslt USING (ITEM_ID)"
+                     " ORDER BY ITEM_ID"),
+              "1|1|1|V;1|3|0.2|mA;2|0|2|V;2|0|2|V");
+}
+
 TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
 {
     Tester("INSERT INTO tblIDNumbers (IDNumber) VALUES ('A'), ('B')");
