@@ -398,6 +398,41 @@ TEST_F(ImportValues, TheNextTestFollowsTheTaskTheHazardClassOrTheTypesInterval)
         "2|8|A|2024-01-01|NULL;3|NULL|I|2023-01-01|2024-02-01");
 }
 
+// A test without a date tells nothing of when the device is due: its report gets no next date, and the device keeps the
+// dates that it had, and its due date, also where it had none.
+TEST_F(ImportValues, ATestWithoutADateSetsNoDueDate)
+{
+    AddCustomer("1", "Acme");
+    const auto plans = [&] {
+        return Select("SELECT DEV_NO, LAST_SAFETY_TEST, NEXT_SAFETY_TEST, F_STATUS_OF_STANDARD_TEST,"
+                      " F_LAST_STANDARD_TEST, F_NEXT_STANDARD_TEST FROM Device ORDER BY DEV_NO") +
+               " / " + Select("SELECT * FROM DeviceDueDate ORDER BY K_ID");
+    };
+    // The standard test, and a task kind.
+    for (const int taskKindEntry : {0, 3}) {
+        SCOPED_TRACE(taskKindEntry);
+        const std::string dated = "D" + std::to_string(taskKindEntry);
+        const std::string none = "N" + std::to_string(taskKindEntry);
+        AddDevice(dated, "1");
+        AddDevice(none, "1");
+        AddTest(dated, "1", 1, "2024-03-01 08:00:00");
+        EXPECT_THAT(ImportAsTaskKind(taskKindEntry), ElementsAre(Says(L"imported: 1")));
+        Execute("INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) SELECT '" + none +
+                "', CUST_ID, TYPE_ID FROM Device WHERE DEV_NO = '" + dated + "'");
+        const std::string before = plans();
+
+        AddTest(dated, "1", 2, "", "OK");
+        AddTest(none, "1", 1, "", "F");
+        Tester("UPDATE tblResultsHeader SET TestDate = NULL WHERE IDNumber = '" + dated + "' AND TestNumber = 2");
+        EXPECT_THAT(ImportAsTaskKind(taskKindEntry), ElementsAre(Says(L"imported: 2")));
+        EXPECT_EQ(plans(), before);
+        EXPECT_EQ(Select("SELECT DEV_NO, FINAL_RSLT, TEST_DATE, F_NEXT_TEST_DATE FROM TestReport JOIN Device USING"
+                         " (DEV_ID) WHERE EDBL_TIMESTAMP_1 IS NULL AND DEV_NO IN ('" +
+                         dated + "', '" + none + "') ORDER BY DEV_NO"),
+                  dated + "|0|NULL|NULL;" + none + "|3|NULL|NULL");
+    }
+}
+
 TEST_F(ImportValues, MissingTesterDataIsAskedForOnceAndThenRemembered)
 {
     AddCustomerWithDevice();
