@@ -133,7 +133,7 @@ TEST_F(Cancel, AtAnyStepOfAnExportKeepsWhatWasWrittenAndClaimsNoSuccess)
 }
 
 // SQLite may take long over a single statement, here the check of the file's structure, which computes a costly column
-// that a view uses for each of the results. A Cancel during it ends the command at once.
+// that a constraint names for each of the results. A Cancel during it ends the command at once.
 TEST_F(Cancel, StopsAStatementThatSQLiteTakesLongOver)
 {
     const char* columns = "ProcedureName VARCHAR2(50), CustomerNumber VARCHAR2(50), IDNumber VARCHAR2(50),"
@@ -144,12 +144,11 @@ TEST_F(Cancel, StopsAStatementThatSQLiteTakesLongOver)
                           " First VARCHAR2(30), Expected VARCHAR2(30), Result VARCHAR2(50), OK VARCHAR2(10)";
     Tester(std::string("ALTER TABLE tblResults RENAME TO Written; CREATE TABLE tblResults (") + columns +
            ", Remark VARCHAR2(128) GENERATED ALWAYS AS (length(replace(hex(zeroblob(100000 + TestTime)), '0', 'ab')))"
-           " VIRTUAL);"
+           " VIRTUAL, CHECK (Remark > 0)); PRAGMA ignore_check_constraints = ON;"
            "INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
            " SELECT IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK FROM Written; DROP TABLE Written;"
            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000)"
-           " INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, TestTime) SELECT 'X', '9', i, i FROM n;"
-           "CREATE VIEW Remarks AS SELECT Remark FROM tblResults");
+           " INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, TestTime) SELECT 'X', '9', i, i FROM n");
     auto user = MakeUser();
     const std::string before = Records();
     CancelAfterShowing cancel(std::chrono::milliseconds(500));
