@@ -35,35 +35,49 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
         return kNotFound;
     CDevice& device = listed->second;
 
+    // Searched first, as a device that stays where it is needs no place looked up or made.
+    AwCDevice* record = FindInventoryDevice(device, customerId);
+    const bool refresh = record && fRun.Settings().GetRefreshDeviceData();
     References references{.customer = customerId};
-    if (fRun.Settings().GetDepartmentAsLocation())
-        references.location = fMasterData.ImportLocation(device.Location, customerId);
-    else if (const auto* department = fMasterData.FindOrCreateDepartment(device.Location)) {
-        references.department = department->GetId();
-        references.departmentRecord = department;
-    }
+    if (!record || (refresh && !KeepsItsPlace(*record, device)))
+        ImportPlace(device, references);
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
     references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
-    return FindOrCreateInventoryDevice(device, references);
+    if (!record)
+        return CreateInventoryDevice(device, references);
+    if (refresh)
+        Explaining(L"Unknown error while searching inventory record:\n", [&] { Refresh(*record, device, references); });
+    return record->GetDevId();
 }
 
-RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, const References& references)
+AwCDevice* DeviceImport::FindInventoryDevice(const CDevice& device, RecordId customerId)
 {
-    const RecordId id = FindInventoryDevice(device, references);
-    return id != kNotFound ? id : CreateInventoryDevice(device, references);
+    return Explaining(L"Unknown error while searching inventory record:\n",
+                      [&] { return FindHostDevice(fRun, device.IDNumber, customerId); });
 }
 
-RecordId DeviceImport::FindInventoryDevice(const CDevice& device, const References& references)
+bool DeviceImport::KeepsItsPlace(const AwCDevice& record, const CDevice& device) const
 {
-    return Explaining(L"Unknown error while searching inventory record:\n", [&] {
-        AwCDevice* record = FindHostDevice(fRun, device.IDNumber, references.customer);
-        if (!record)
-            return kNotFound;
-        if (fRun.Settings().GetRefreshDeviceData())
-            Refresh(*record, device, references);
-        return record->GetDevId();
-    });
+    if (device.Location.IsEmpty())
+        return true;
+    const AnsiString name = ToHostText(device.Location);
+    if (fRun.Settings().GetDepartmentAsLocation()) {
+        const HKRO::AwCLocation* location = record.GetLocation();
+        return location && location->GetLocationName() == name;
+    }
+    const HKRO::AwCDepartment* department = record.GetDepartment();
+    return department && department->GetName() == name;
+}
+
+void DeviceImport::ImportPlace(const CDevice& device, References& references)
+{
+    if (fRun.Settings().GetDepartmentAsLocation())
+        references.location = fMasterData.ImportLocation(device.Location, references.customer);
+    else if (auto* department = fMasterData.FindOrCreateDepartment(device.Location)) {
+        references.department = department->GetId();
+        references.departmentRecord = department;
+    }
 }
 
 void DeviceImport::Refresh(AwCDevice& record, const CDevice& device, const References& references)
@@ -88,7 +102,8 @@ RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const Refere
             return kNotFound;
         record->SetDevNo(ToHostNumber(device.IDNumber));
         record->SetCustId(references.customer);
-        record->SetTypeId(references.type);
+        if (references.type != kNoRecord)
+            record->SetTypeId(references.type);
         record->SetMemo(ToHostText(device.Remark));
         record->SetUserStatus(ToHostText(IntToStr(device.Status)));
         record->SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));

@@ -16,9 +16,11 @@ public:
     RecordId ImportDevice(const CDeviceKey& key, RecordId customerId);
 
 private:
-    /// The host records that a device refers to. It has a location or a department, as the user has chosen.
+    /// The host records that a device refers to. It has a location or a department, as the user has chosen; neither
+    /// where its place is not to change.
     struct References {
         RecordId customer = kNoRecord;
+        /// kNoRecord where the file tells no type.
         RecordId type = kNoRecord;
         RecordId location = kNoRecord;
         RecordId department = kNotFound;
@@ -26,8 +28,11 @@ private:
         const HKRO::AwCDepartment* departmentRecord = nullptr;
     };
 
-    RecordId FindOrCreateInventoryDevice(const CDevice& device, const References& references);
-    RecordId FindInventoryDevice(const CDevice& device, const References& references);
+    /// Changes nothing.
+    HKRO::AwCDevice* FindInventoryDevice(const CDevice& device, RecordId customerId);
+    /// Whether a refresh leaves the device where it is: where the file names no place, or the one that it has.
+    bool KeepsItsPlace(const HKRO::AwCDevice& record, const CDevice& device) const;
+    void ImportPlace(const CDevice& device, References& references);
     RecordId CreateInventoryDevice(const CDevice& device, const References& references);
     void Refresh(HKRO::AwCDevice& record, const CDevice& device, const References& references);
 

@@ -12,6 +12,7 @@ using namespace HKRO;
 
 namespace {
 
+constexpr int kLocationNameField = 3;
 constexpr int kDepartmentNameField = 2;
 constexpr int kTypeNameField = 4;
 constexpr int kTypeManufacturerField = 3;
@@ -81,10 +82,24 @@ RecordId MasterDataImport::FindOrCreate(const Lookup<Record>& lookup, const Unic
 
 RecordId MasterDataImport::ImportLocation(const UnicodeString& name, RecordId customerId)
 {
-    constexpr Lookup<AwCLocation> kLookup{3, &AwCLocation::GetLocationId, L"IDS_Ex_SearchLoca", L"IDS_Ex_AddLoca"};
-    return FindOrCreate<AwCLocation>(kLookup, name, [&](AwCLocation& location) {
-        location.SetLocationName(ToHostText(name));
-        location.SetCustId(customerId);
+    const RecordId found = Explaining(UiText(L"IDS_Ex_SearchLoca"), [&] {
+        const auto isCustomers = [&](const AwCLocation& location) {
+            const RecordId owner = location.GetCustId();
+            return customerId > kNotFound ? owner == customerId : owner <= kNotFound;
+        };
+        const AwCLocation* location = fRun.FindWhere<AwCLocation>(name, {kLocationNameField}, {}, isCustomers);
+        return location ? location->GetLocationId() : kNotFound;
+    });
+    if (found != kNotFound)
+        return found;
+    return Explaining(UiText(L"IDS_Ex_AddLoca"), [&] {
+        AwCLocation* location = fRun.CreateOrNote<AwCLocation>();
+        if (!location)
+            return kNoRecord;
+        location->SetLocationName(ToHostText(name));
+        location->SetCustId(customerId);
+        ImportRun::SaveOrRaise(*location);
+        return CreatedId(location->GetLocationId());
     });
 }
 
@@ -123,6 +138,10 @@ RecordId MasterDataImport::ImportDeviceKind(const UnicodeString& description)
 
 RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId)
 {
+    // The export writes a device without a type so. A type named by a blank would be made for it, and given to every
+    // such device.
+    if (device.Type.IsEmpty() && device.DeviceDescription.IsEmpty() && device.Class.IsEmpty())
+        return kNoRecord;
     const UnicodeString wanted = TypeNameOf(device);
     for (int attempt = 0;; ++attempt) {
         const UnicodeString name = NumberedTypeName(wanted, attempt);
