@@ -116,8 +116,8 @@ void TesterFile::CheckStructure()
 }
 
 // Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
-// of a table without row ids: the tables are read afresh afterwards, in full and without an index. One finding is
-// enough to refuse the file, and a badly damaged file would give many.
+// of a table without row ids: such a table is made anew afterwards from a full read, and no index is left to read
+// through. One finding is enough to refuse the file, and a badly damaged file would give many.
 void TesterFile::RequirePagesFitTogether()
 {
     fCheckQuery.GetSQL()->SetText(L"PRAGMA quick_check(1)");
@@ -129,7 +129,7 @@ void TesterFile::RequirePagesFitTogether()
 }
 
 // The structure check computes a virtual generated column for every row, to check its type, and a column cannot be
-// dropped while a view, a trigger or an index names it. None of them is read: the tables are built anew.
+// dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
 void TesterFile::DropWhatTheFileDeclares()
 {
     std::vector<UnicodeString> drops;
