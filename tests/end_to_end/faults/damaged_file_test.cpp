@@ -449,6 +449,13 @@ TEST_F(DamagedFile, IsRefusedWhenItsKeysAreNotText)
         {blobCustomers, L"tblCustomer, the CustomerNumber \"1002\""},
         {"UPDATE tblResults SET TestNumber = CAST(TestNumber AS BLOB) WHERE IDNumber = 'G-0003'",
          L"tblResults, the TestNumber \"1\""},
+        // A test's number is a whole number of 32 bits: read as one, such steps would be of no test.
+        {"UPDATE tblResults SET TestNumber = 1.5 WHERE IDNumber = 'G-0003' AND TestNumber = 1",
+         L"tblResults, the TestNumber \"1.5\""},
+        {"UPDATE tblResults SET TestNumber = 4294967297 WHERE IDNumber = 'G-0003' AND TestNumber = 1",
+         L"tblResults, the TestNumber \"4294967297\""},
+        {"UPDATE tblResultsHeader SET TestNumber = 1.5 WHERE IDNumber = 'G-0003' AND TestNumber = 1",
+         L"tblResultsHeader, the TestNumber \"1.5\""},
     };
     for (const auto& [script, message] : kFiles)
         ExpectRefused(script, message);
