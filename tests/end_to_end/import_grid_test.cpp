@@ -233,9 +233,9 @@ TEST_F(ImportGridTest, ARemarkOfAPartsLengthIsOnePartAndEachRemarkIsShownFromIts
 TEST_F(ImportGridTest, ShowsWhatTheFileLacksAsEmpty)
 {
     Tester("UPDATE tblIDNumbers SET Remark = 'Lead mended'; ALTER TABLE tblResultsHeader DROP COLUMN Remark;"
-           "ALTER TABLE tblIDNumbers DROP COLUMN Type; ALTER TABLE tblCustomer DROP COLUMN Name");
+           "ALTER TABLE tblIDNumbers DROP COLUMN Type");
     Open([](const Grid& grid) {
-        EXPECT_EQ(grid.Cells({kCustomer, kId, kKind, kType}), "|B|Drill|;|c|Drill|;|A|Drill|");
+        EXPECT_EQ(grid.Cells({kCustomer, kId, kKind, kType}), "Bakery|B|Drill|;Bakery|c|Drill|;Bakery|A|Drill|");
         EXPECT_EQ(Named<TMemo>(grid.form, L"fMemo_Remark")->GetText(), L"");
     });
 }

@@ -206,6 +206,25 @@ TEST_F(ImportValues, TestsThatTheirKeyDoesNotTellApartTakeNoStepsOfOneAnother)
               "H3|0|7");
 }
 
+// A tester may send a test twice whole, its header and all its steps. Its report has each step once, while alike steps
+// of a test that was written once are all stored.
+TEST_F(ImportValues, ATestWrittenTwiceWholeIsStoredWithEachStepOnce)
+{
+    AddCustomerWithDevice();
+    AddTest("A", "1", 1, "2024-01-01 08:00:00");
+    AddTest("A", "1", 2, "2024-01-02 08:00:00");
+    Tester("INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
+           " VALUES ('A', '1', 1, 'S3PI', '0.2 mA', 'OK');"
+           "UPDATE tblResults SET ResultNumber = rowid WHERE TestNumber = 1;"
+           "INSERT INTO tblResults SELECT * FROM tblResults WHERE TestNumber = 2;"
+           "INSERT INTO tblResultsHeader SELECT * FROM tblResultsHeader WHERE TestNumber = 1;"
+           "INSERT INTO tblResults SELECT * FROM tblResults WHERE TestNumber = 1");
+    EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 2"));
+    EXPECT_EQ(Select("SELECT REPORT_ID, ITEM_NO, RSLT_VALUE, UNIT FROM TestReportItem JOIN TestRslt USING (ITEM_ID)"
+                     " ORDER BY ITEM_ID"),
+              "1|1|1|V;1|3|0.2|mA;2|0|2|V;2|0|2|V");
+}
+
 TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
 {
     Tester("INSERT INTO tblIDNumbers (IDNumber) VALUES ('A'), ('B')");
@@ -377,6 +396,41 @@ TEST_F(ImportValues, TheNextTestFollowsTheTaskTheHazardClassOrTheTypesInterval)
     EXPECT_EQ(
         Select("SELECT K_TASK_KIND_ID, K_TASK_ID, F_USER_STATUS, date(F_LAST_DATE), date(F_DATE) FROM DeviceDueDate"),
         "2|8|A|2024-01-01|NULL;3|NULL|I|2023-01-01|2024-02-01");
+}
+
+// A test without a date tells nothing of when the device is due: its report gets no next date, and the device keeps the
+// dates that it had, and its due date, also where it had none.
+TEST_F(ImportValues, ATestWithoutADateSetsNoDueDate)
+{
+    AddCustomer("1", "Acme");
+    const auto plans = [&] {
+        return Select("SELECT DEV_NO, LAST_SAFETY_TEST, NEXT_SAFETY_TEST, F_STATUS_OF_STANDARD_TEST,"
+                      " F_LAST_STANDARD_TEST, F_NEXT_STANDARD_TEST FROM Device ORDER BY DEV_NO") +
+               " / " + Select("SELECT * FROM DeviceDueDate ORDER BY K_ID");
+    };
+    // The standard test, and a task kind.
+    for (const int taskKindEntry : {0, 3}) {
+        SCOPED_TRACE(taskKindEntry);
+        const std::string dated = "D" + std::to_string(taskKindEntry);
+        const std::string none = "N" + std::to_string(taskKindEntry);
+        AddDevice(dated, "1");
+        AddDevice(none, "1");
+        AddTest(dated, "1", 1, "2024-03-01 08:00:00");
+        EXPECT_THAT(ImportAsTaskKind(taskKindEntry), ElementsAre(Says(L"imported: 1")));
+        Execute("INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) SELECT '" + none +
+                "', CUST_ID, TYPE_ID FROM Device WHERE DEV_NO = '" + dated + "'");
+        const std::string before = plans();
+
+        AddTest(dated, "1", 2, "", "OK");
+        AddTest(none, "1", 1, "", "F");
+        Tester("UPDATE tblResultsHeader SET TestDate = NULL WHERE IDNumber = '" + dated + "' AND TestNumber = 2");
+        EXPECT_THAT(ImportAsTaskKind(taskKindEntry), ElementsAre(Says(L"imported: 2")));
+        EXPECT_EQ(plans(), before);
+        EXPECT_EQ(Select("SELECT DEV_NO, FINAL_RSLT, TEST_DATE, F_NEXT_TEST_DATE FROM TestReport JOIN Device USING"
+                         " (DEV_ID) WHERE EDBL_TIMESTAMP_1 IS NULL AND DEV_NO IN ('" +
+                         dated + "', '" + none + "') ORDER BY DEV_NO"),
+                  dated + "|0|NULL|NULL;" + none + "|3|NULL|NULL");
+    }
 }
 
 TEST_F(ImportValues, MissingTesterDataIsAskedForOnceAndThenRemembered)

@@ -144,8 +144,9 @@ Importer::RunTally Importer::Transfer(ImportRun& run, const CHeaderList& headers
                 const RecordId deviceId = devices.ImportDevice(device, customerId);
                 const CWhereClause filter = BuildWhereClause(test.CustomerNumber, test.IDNumber, test.TestNumber);
                 const bool isUntold = filter.Text.IsEmpty() || use == SharedKeys::Use::kUntold;
-                const CResultList results =
-                    deviceId == kNotFound || isUntold ? CResultList() : fFile.ReadResults(filter);
+                CResultList results = deviceId == kNotFound || isUntold ? CResultList() : fFile.ReadResults(filter);
+                if (use == SharedKeys::Use::kFirstCopy)
+                    results = SharedKeys::WithoutCopies(results);
                 if (!results.empty()) {
                     switch (reports.ImportTestReport(test, results, deviceId)) {
                     case ReportOutcome::kStored: ++tally.stored; break;

@@ -1,5 +1,7 @@
 #include "exchange/import/shared_keys.h"
 
+#include <algorithm>
+
 namespace CVAPP {
 
 SharedKeys::SharedKeys(const CHeaderList& sharing)
@@ -20,10 +22,20 @@ SharedKeys::Use SharedKeys::Take(const CResultHeader& test)
     if (found == fKeys.end())
         return Use::kOwn;
     switch (found->second) {
-    case Sharing::kCopies: found->second = Sharing::kCopiesMet; return Use::kOwn;
+    case Sharing::kCopies: found->second = Sharing::kCopiesMet; return Use::kFirstCopy;
     case Sharing::kCopiesMet: return Use::kRepeated;
     default: return Use::kUntold;
     }
+}
+
+CResultList SharedKeys::WithoutCopies(const CResultList& rows)
+{
+    // Compared as the reader took them, in all their columns. A test has few steps.
+    CResultList kept;
+    for (const CResult& row : rows)
+        if (std::ranges::find(kept, row) == kept.end())
+            kept.push_back(row);
+    return kept;
 }
 
 } // namespace CVAPP

@@ -10,9 +10,10 @@ namespace CVAPP {
 class SharedKeys {
 public:
     enum class Use {
-        kOwn,      ///< The rows of the test's key are its own.
-        kRepeated, ///< A copy of a header that the run has met before.
-        kUntold,   ///< Other tests have the same key.
+        kOwn,       ///< The rows of the test's key are its own.
+        kFirstCopy, ///< The rows are its own, and may have been written as often as its header.
+        kRepeated,  ///< A copy of a header that the run has met before.
+        kUntold,    ///< Other tests have the same key.
     };
 
     /// From all headers of the file whose key another header has as well.
@@ -20,6 +21,11 @@ public:
 
     /// What the test may take of its key's rows. Meant for the tests of one run, in their order.
     Use Take(const CResultHeader& test);
+
+    /// The rows of a kFirstCopy test, each that repeats another in every column once, in the order of their first
+    /// copies. A tester that sends a test twice writes its steps twice too; alike steps of a test written once are
+    /// never given here.
+    static CResultList WithoutCopies(const CResultList& rows);
 
 private:
     using Key = std::pair<CDeviceKey, int>;

@@ -19,6 +19,12 @@ CCachedFieldNo gLastStandardTest("F_LAST_STANDARD_TEST");
 CCachedFieldNo gLastDate("F_LAST_DATE");
 CCachedFieldNo gDueDateId("K_DUE_DATE_ID");
 
+/// A test of the tester's day 0 has no date: the tester wrote none, and a date from it would be due in 1900.
+bool IsDated(TDateTime date)
+{
+    return DateOf(date) != 0;
+}
+
 /// The host's status of a standard test or a due date.
 int ResultStatus(const AwCTestReport& report)
 {
@@ -150,6 +156,8 @@ TDateTime AddMonthsClamped(int months, TDateTime date)
 void TestPlanning::SetReportTestDates(AwCTestReport& report, bool passed, TDateTime testDate)
 {
     report.SetTestDate(testDate);
+    if (!IsDated(testDate))
+        return; // Nothing to plan from: the next date stays empty.
     if (!passed)
         return report.SetNextTestDate(testDate);
     fRun.Attempt([&] {
@@ -204,8 +212,11 @@ void TestPlanning::UpdateDeviceTestState(RecordId deviceId)
         device.SetFirstTestReport(history.first.report);
         device.SetPrevTestReport(history.previous.value_or(history.latest).report);
         device.SetLastTestReport(&latest);
-        device.SetLastSafety_Test(history.latest.date);
-        device.SetNextSafety_Test(latest.GetNextTestDate());
+        // Only where no report has a date is the latest one without: the device keeps the dates that it had then.
+        if (IsDated(history.latest.date)) {
+            device.SetLastSafety_Test(history.latest.date);
+            device.SetNextSafety_Test(latest.GetNextTestDate());
+        }
         device.SetStatus(DeviceStatus(latest));
         ImportRun::SaveOrRaise(device);
     });
@@ -213,6 +224,8 @@ void TestPlanning::UpdateDeviceTestState(RecordId deviceId)
 
 void TestPlanning::UpdateDueDate(AwCDevice& device, AwCTestReport& report)
 {
+    if (!IsDated(report.GetTestDate()))
+        return; // It tells nothing of when the device is due.
     if (fTaskKindId == kStandardTest)
         return UpdateStandardTest(device, report);
     AwCDeviceDueDates* dueDates = device.GetDeviceDueDates();

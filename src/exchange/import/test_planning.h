@@ -12,14 +12,15 @@ class TestPlanning {
 public:
     TestPlanning(ImportRun& run, RecordId taskKindId) : fRun(run), fTaskKindId(taskKindId) {}
 
-    /// Gives a new report its date and that of the next test. A device that did not pass is due at once.
+    /// Gives a new report its date and that of the next test. A device that did not pass is due at once; a test without
+    /// a date gives no next date.
     void SetReportTestDates(HKRO::AwCTestReport& report, bool passed, TDateTime testDate);
 
     /// Finds the device's first, previous and latest report, and takes its state from the latest.
     void UpdateDeviceTestState(RecordId deviceId);
 
     /// Writes a stored report's result into the device's standard-test fields, or into its due date of the run's task
-    /// kind, unless a newer test has set them.
+    /// kind, unless a newer test has set them. A test without a date changes neither.
     void UpdateDueDate(HKRO::AwCDevice& device, HKRO::AwCTestReport& report);
 
 private:

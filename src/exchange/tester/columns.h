@@ -5,9 +5,9 @@
 // lists.
 //
 // Required: without it, the import would store or the grid show what the tester did not write. These are the keys that
-// tie a test to its customer, its device and its steps, the test's date and verdict, and a step's function, value and
-// verdict; a file without one is refused. Optional: a file may lack it, as an older tester's does, and it reads as
-// empty. The import reads no row of tblCompany.
+// tie a test to its customer, its device and its steps, the customer's name, by which the host's customer is found, the
+// test's date and verdict, and a step's function, value and verdict; a file without one is refused. Optional: a file
+// may lack it, as an older tester's does, and it reads as empty. The import reads no row of tblCompany.
 
 // clang-format off
 #define COLUMNS_OF_tblCompany(COLUMN) \
@@ -31,7 +31,7 @@
 
 #define COLUMNS_OF_tblCustomer(COLUMN) \
     COLUMN(CustomerNumber, "VARCHAR2(50)", UnicodeString, Required) \
-    COLUMN(Name, "VARCHAR2(50)", UnicodeString, Optional) \
+    COLUMN(Name, "VARCHAR2(50)", UnicodeString, Required) \
     COLUMN(Contact, "VARCHAR2(50)", UnicodeString, Optional) \
     COLUMN(Street, "VARCHAR2(50)", UnicodeString, Optional) \
     COLUMN(ZIP, "VARCHAR2(20)", UnicodeString, Optional) \

@@ -143,6 +143,8 @@ TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
         {"ALTER TABLE tblResultsHeader DROP COLUMN TestResult", L"tblResultsHeader lacks the column TestResult"},
         {"ALTER TABLE tblIDNumbers RENAME COLUMN CustomerNumber TO Customer",
          L"tblIDNumbers lacks the column CustomerNumber"},
+        // A customer is found by its name: without it, all of them would be one.
+        {"ALTER TABLE tblCustomer DROP COLUMN Name", L"tblCustomer lacks the column Name"},
         // Declared so, it is no column that the tester wrote.
         {"ALTER TABLE tblResults RENAME COLUMN OK TO Verdict;"
          " ALTER TABLE tblResults ADD COLUMN OK VARCHAR2(10) GENERATED ALWAYS AS ('OK') VIRTUAL",
