@@ -50,13 +50,25 @@ RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 RecordId CustomerImport::FindCustomer(const CCustomer& customer)
 {
     return Explaining(L"Unknown error while searching customer record:\n", [&] {
-        AwCCustomer* record = fRun.Find<AwCCustomer>(customer.Name, {kAcronymField});
-        if (!record)
-            return kNotFound;
-        const RecordId id = record->GetCustId();
+        RecordId& known = fIds[StorableText(customer.Name)];
+        AwCCustomer* record = nullptr;
+        if (known <= kNotFound) {
+            record = fRun.Find<AwCCustomer>(customer.Name, {kAcronymField});
+            if (!record)
+                return kNotFound;
+            known = record->GetCustId();
+        }
+        const RecordId id = known;
         if (fRun.Settings().GetRefreshCustomerData()) {
+            const auto refreshed = fRefreshedFrom.find(id);
+            if (refreshed != fRefreshedFrom.end() && refreshed->second == customer.CustomerNumber)
+                return id;
+            fRefreshedFrom.erase(id);
+            if (!record)
+                record = &ImportRun::Required(fRun.Database().LoadById<AwCCustomer>(id));
             WriteDetails(*record, customer, EmptyTexts::Skip);
-            fRun.SaveOrNote(*record);
+            if (fRun.SaveOrNote(*record))
+                fRefreshedFrom.emplace(id, customer.CustomerNumber);
         }
         return id;
     });
@@ -72,7 +84,11 @@ RecordId CustomerImport::CreateCustomer(const CCustomer& customer)
         record->SetAcronym(ToHostText(customer.Name));
         WriteDetails(*record, customer, EmptyTexts::Write);
         ImportRun::SaveOrRaise(*record);
-        return CreatedId(record->GetCustId());
+        const RecordId id = CreatedId(record->GetCustId());
+        // A refresh from the same customer would write what has just been written.
+        fIds[StorableText(customer.Name)] = id;
+        fRefreshedFrom[id] = customer.CustomerNumber;
+        return id;
     });
 }
 

@@ -31,6 +31,11 @@ private:
     ImportRun& fRun;
     const CCustomerMap& fCustomers;
     std::optional<RecordId> fUnlistedCustomerId;
+    /// The host's customers that the run has found, by name as stored. A run changes no customer's name.
+    std::map<UnicodeString, RecordId> fIds;
+    /// The number of the file's customer that each host customer was last refreshed from, as long as that was stored:
+    /// the same again would change nothing.
+    std::map<RecordId, UnicodeString> fRefreshedFrom;
 };
 
 } // namespace CVAPP

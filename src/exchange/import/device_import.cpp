@@ -38,10 +38,8 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
     References references{.customer = customerId};
     if (fRun.Settings().GetDepartmentAsLocation())
         references.location = fMasterData.ImportLocation(device.Location, customerId);
-    else if (const auto* department = fMasterData.FindOrCreateDepartment(device.Location)) {
-        references.department = department->GetId();
-        references.departmentRecord = department;
-    }
+    else
+        references.department = fMasterData.FindOrCreateDepartment(device.Location);
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
     references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
@@ -57,27 +55,40 @@ RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, const 
 RecordId DeviceImport::FindInventoryDevice(const CDevice& device, const References& references)
 {
     return Explaining(L"Unknown error while searching inventory record:\n", [&] {
-        AwCDevice* record = FindHostDevice(fRun, device.IDNumber, references.customer);
-        if (!record)
-            return kNotFound;
+        RecordId& known = fIds[{ToHostNumber(device.IDNumber), references.customer}];
+        AwCDevice* record = nullptr;
+        if (known <= kNotFound) {
+            record = FindHostDevice(fRun, device.IDNumber, references.customer);
+            if (!record)
+                return kNotFound;
+            known = record->GetDevId();
+        }
         if (fRun.Settings().GetRefreshDeviceData())
-            Refresh(*record, device, references);
-        return record->GetDevId();
+            Refresh(known, record, device, references);
+        return known;
     });
 }
 
-void DeviceImport::Refresh(AwCDevice& record, const CDevice& device, const References& references)
+/// `record` may be null for a device that was found before; it is loaded only when there is something to write.
+void DeviceImport::Refresh(RecordId deviceId, AwCDevice* record, const CDevice& device, const References& references)
 {
+    const DeviceDetails details{references.type, device.FactoryNumber, references.location, references.department,
+                                HazardClassOfInterval(device.TestInterval, fRun.Settings())};
+    if (const auto refreshed = fRefreshed.find(deviceId); refreshed != fRefreshed.end() && refreshed->second == details)
+        return;
+    fRefreshed.erase(deviceId);
+    AwCDevice& stored = record ? *record : ImportRun::Required(fRun.Database().LoadById<AwCDevice>(deviceId));
     if (references.type > 0)
-        record.SetTypeId(references.type);
+        stored.SetTypeId(references.type);
     if (!device.FactoryNumber.IsEmpty())
-        record.SetSerialNo(ToHostText(device.FactoryNumber));
+        stored.SetSerialNo(ToHostText(device.FactoryNumber));
     if (references.location > 0 || references.department > 0) {
-        record.SetLocationId(references.location);
-        record.SetDepartmentId(references.department);
+        stored.SetLocationId(references.location);
+        stored.SetDepartmentId(references.department);
     }
-    record.SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
-    fRun.SaveOrNote(record);
+    stored.SetHazardClass(std::get<4>(details));
+    if (fRun.SaveOrNote(stored))
+        fRefreshed.emplace(deviceId, details);
 }
 
 RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const References& references)
@@ -94,17 +105,20 @@ RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const Refere
         record->SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
         if (fRun.Settings().GetDepartmentAsLocation()) {
             record->SetLocationId(references.location);
-        } else if (const auto* department = references.departmentRecord) {
+        } else if (references.department > kNotFound) {
             // The one that the device import found or made: a department that the host refused is not tried again,
             // and its refusal is named once.
-            record->SetDepartmentId(department->GetId());
-            record->SetDepartment(department);
+            record->SetDepartmentId(references.department);
+            record->SetDepartment(
+                &ImportRun::Required(fRun.Database().LoadById<HKRO::AwCDepartment>(references.department)));
         }
         if (fRun.Settings().GetImportAllMeasuredValues())
             WriteUserFields(*record, device);
         record->SetSerialNo(device.FactoryNumber.IsEmpty() ? AnsiString("___") : ToHostText(device.FactoryNumber));
         ImportRun::SaveOrRaise(*record);
-        return record->GetDevId();
+        const RecordId id = record->GetDevId();
+        fIds[{ToHostNumber(device.IDNumber), references.customer}] = id;
+        return id;
     });
 }
 

@@ -21,19 +21,25 @@ private:
         RecordId customer = kNoRecord;
         RecordId type = kNoRecord;
         RecordId location = kNoRecord;
+        /// The department found or made for this device; kNotFound when it has none.
         RecordId department = kNotFound;
-        /// The department found or made for this device; null when it has none. Valid for the present test only.
-        const HKRO::AwCDepartment* departmentRecord = nullptr;
     };
 
     RecordId FindOrCreateInventoryDevice(const CDevice& device, const References& references);
     RecordId FindInventoryDevice(const CDevice& device, const References& references);
     RecordId CreateInventoryDevice(const CDevice& device, const References& references);
-    void Refresh(HKRO::AwCDevice& record, const CDevice& device, const References& references);
+    void Refresh(RecordId deviceId, HKRO::AwCDevice* record, const CDevice& device, const References& references);
+
+    /// What a refresh writes into a device: type, serial number, location, department and hazard class.
+    using DeviceDetails = std::tuple<RecordId, UnicodeString, RecordId, RecordId, int>;
 
     ImportRun& fRun;
     CDeviceMap& fDevices;
     MasterDataImport fMasterData;
+    /// The host's devices that the run has found or made, by ID number as stored and customer. A run changes neither.
+    std::map<std::pair<AnsiString, RecordId>, RecordId> fIds;
+    /// What the last refresh of each device wrote, as long as it was stored: the same again would change nothing.
+    std::map<RecordId, DeviceDetails> fRefreshed;
 };
 
 } // namespace CVAPP

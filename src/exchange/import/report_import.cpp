@@ -52,16 +52,22 @@ ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CR
 /// are both stored, since the reports of this run are not compared.
 bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
 {
+    const auto known = fEarlierMoments.find(deviceId);
+    if (known != fEarlierMoments.end())
+        return std::ranges::find(known->second, testDate) != known->second.end();
     return Explaining(UiText(L"IDS_Ex_SearchReport"), [&] {
+        std::vector<TDateTime> moments;
         const AwCDevice* device = fRun.Database().LoadById<AwCDevice>(deviceId);
         const auto* reports = device ? device->GetTestReportSet() : nullptr;
         for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i) {
             const AwCTestReport& report = ImportRun::Required(reports->GetItem(i));
-            if (report.GetEdblTimestamp1() == testDate &&
-                !std::ranges::binary_search(fStoredReports, report.GetReportId()))
-                return true;
+            if (!std::ranges::binary_search(fStoredReports, report.GetReportId()))
+                moments.push_back(report.GetEdblTimestamp1());
         }
-        return false;
+        const bool found = std::ranges::find(moments, testDate) != moments.end();
+        if (device) // A device that the host did not give is asked for again.
+            fEarlierMoments.emplace(deviceId, std::move(moments));
+        return found;
     });
 }
 
@@ -77,10 +83,11 @@ RecordId ReportImport::StoreReport(const CResultHeader& test, const CResultList&
     report->SetFinalRslt(finalResult);
     report->SetMemo(ToHostText(test.Remark));
     WriteTester(*report, test);
-    report->SetProtected(ReadReportProtection());
+    const ReportOptions options = ReadReportOptions();
+    report->SetProtected(options.protection);
     report->SetEdblTimestamp1(test.TestDate);
-    if (const auto provider = ReadServiceProvider())
-        WriteServiceProvider(*report, *provider);
+    if (options.serviceProvider)
+        WriteServiceProvider(*report, *options.serviceProvider);
     ImportMeasuredValues(fRun, *report, results, fDescriptions);
     fPlanning.SetReportTestDates(*report, finalResult == kFR_Passed, test.TestDate);
     return report->Save(true) ? report->GetReportId() : kNotFound;
