@@ -64,8 +64,10 @@ public:
         });
         host.InitAddIn();
         const DialogHook answer = SetDialogHook([&](Dialog& dialog) {
-            Watch(dialog);
-            answer(dialog);
+            if (!Watch(dialog) || !fOnlyOpening)
+                answer(dialog);
+            else
+                dialog.result = mrCancel;
         });
 
         const auto callsBefore = host.GetFunctions().GetCallCounts();
@@ -75,6 +77,11 @@ public:
         Print("grid_address_megabytes", fGridAddressMegabytes);
         Time("second_import", [&] { return user.Import(fTesterFile); });
         Time("export", [&] { return user.Export(fExportFolder); });
+        // The files differ in their indexes alone, which the working copy's preparation drops with its tables.
+        const UnicodeString indexedFile = fFolder + L"indexed.sqlite3";
+        Print("integrity_check_indexed", CopyWithIndexes(fTesterFile, indexedFile));
+        Print("grid_opened", OpenGrid(user, fTesterFile));
+        Print("grid_opened_indexed", OpenGrid(user, indexedFile));
         Print("peak_megabytes", PeakMegabytes());
     }
 
@@ -92,9 +99,6 @@ public:
         const std::string customers = "SELECT * FROM tblCustomer", devices = "SELECT * FROM tblIDNumbers";
         Print("grid_floor", ReadingFloor(fTesterFile, {customers, devices, fGridQuery}));
         Print("structure_check", StructureCheck(fTesterFile));
-        const IndexedChecks indexed = StructureChecksWithIndexes(fTesterFile, fFolder + L"indexed.sqlite3");
-        Print("structure_check_indexed", indexed.droppingIndexes);
-        Print("integrity_check_indexed", indexed.comparingIndexes);
 
         const UnicodeString newHostFile = fFolder + L"floor_host.sqlite3";
         {
@@ -138,17 +142,29 @@ private:
         Print(name, watch.Seconds());
     }
 
-    void Watch(const Dialog& dialog)
+    /// The grid, opened through the add-in's command and closed without an import.
+    double OpenGrid(DevHost::UnattendedUser& user, const UnicodeString& file)
+    {
+        fOnlyOpening = true;
+        const bool opened = user.Import(file);
+        fOnlyOpening = false;
+        Require(opened, "The add-in has complained.");
+        return fGridSeconds;
+    }
+
+    /// True for the grid.
+    bool Watch(const Dialog& dialog)
     {
         if (dialog.form && dialog.form->FindComponent(L"fEdit_ImportDB"))
             fGridWatch = {}; // The file is about to be chosen.
-        if (auto* query =
-                dialog.form ? dynamic_cast<TUniQuery*>(dialog.form->FindComponent(L"UniQueryGrid")) : nullptr) {
+        auto* query = dialog.form ? dynamic_cast<TUniQuery*>(dialog.form->FindComponent(L"UniQueryGrid")) : nullptr;
+        if (query) {
             Application->ProcessMessages(); // The grid is open once it is painted.
             fGridSeconds = fGridWatch.Seconds();
             fGridAddressMegabytes = AddressSpaceMegabytes(); // The working copy is mapped while the grid is open.
             fGridQuery = UTF8String(query->GetSQL()->GetText()).view();
         }
+        return query;
     }
 
     UnicodeString ExportedFile() const { return fExportFolder + ExtractFileName(ListFiles(fExportFolder, L"*").at(0)); }
@@ -160,6 +176,7 @@ private:
     Stopwatch fGridWatch;
     double fGridSeconds = 0;
     double fGridAddressMegabytes = 0;
+    bool fOnlyOpening = false;
     std::string fGridQuery;
 };
 

@@ -94,22 +94,15 @@ double StructureCheck(const UnicodeString& file)
     return watch.Seconds();
 }
 
-IndexedChecks StructureChecksWithIndexes(const UnicodeString& file, const UnicodeString& copy)
+double CopyWithIndexes(const UnicodeString& file, const UnicodeString& copy)
 {
     if (!CopyFileW(file.c_str(), copy.c_str(), FALSE))
         throw std::runtime_error("The tester file cannot be copied.");
     PlainDatabase(copy).Execute("CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber);"
                                 "CREATE INDEX TestKey ON tblResultsHeader (CustomerNumber, IDNumber, TestNumber)");
-    IndexedChecks checks{};
-    {
-        const Stopwatch watch;
-        PlainDatabase(copy).Execute("PRAGMA integrity_check(1)");
-        checks.comparingIndexes = watch.Seconds();
-    }
     const Stopwatch watch;
-    PlainDatabase(copy).Execute("BEGIN; DROP INDEX ResultKey; DROP INDEX TestKey; COMMIT; PRAGMA quick_check(1)");
-    checks.droppingIndexes = watch.Seconds();
-    return checks;
+    PlainDatabase(copy).Execute("PRAGMA integrity_check(1)");
+    return watch.Seconds();
 }
 
 double WritingFloor(const UnicodeString& model, const UnicodeString& target, const std::vector<std::string>& tables)

@@ -24,15 +24,9 @@ double ReadingFloor(const UnicodeString& file, const std::vector<std::string>& q
 /// Checks the structure of the file as the import does before it reads it.
 double StructureCheck(const UnicodeString& file);
 
-struct IndexedChecks {
-    /// As the import does it: the indexes are dropped, and the pages then checked.
-    double droppingIndexes;
-    /// What the import could do instead: the pages checked, and each index compared with its table.
-    double comparingIndexes;
-};
-
-/// The same on a copy of the file, `copy`, with indexes on the keys of the tests and of their steps.
-IndexedChecks StructureChecksWithIndexes(const UnicodeString& file, const UnicodeString& copy);
+/// Copies the file to `copy` with indexes on the keys of the tests and of their steps. Returns the time that SQLite
+/// takes to check the copy's pages and to compare each index with its table, which the import does not.
+double CopyWithIndexes(const UnicodeString& file, const UnicodeString& copy);
 
 /// Inserts the rows of these tables of `model` into the same tables of `target`, with prepared statements in one
 /// transaction. The rows are in memory before the clock starts.

@@ -91,8 +91,8 @@ def main(program):
         (f"{name.replace('_', ' ')}, ten times the tests", large[name], f"{SMALL:,} tests", small[name], 12)
         for name in ("import", "second_import", "export")
     ]
-    ratios.append(("structure check with two indexes", large["structure_check_indexed"], "without",
-                   large["structure_check"], 2))
+    ratios.append(("opening the grid, the file with two indexes", large["grid_opened_indexed"], "without",
+                   large["grid_opened"], 2))
     rows = [(what, f"{time:.2f} s", f"{label}: {base:.2f} s", f"{time / base:.1f} times", time / base, limit)
             for what, time, label, base, limit in ratios]
     peak = large["peak_megabytes"]

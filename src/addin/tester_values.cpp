@@ -148,10 +148,16 @@ TDateTime ParseTesterDateTime(const UnicodeString& text)
     return EncodeDateTime(part(7, 4), part(4, 2), part(1, 2), part(12, 2), part(15, 2), part(18, 2), 0);
 }
 
+UnicodeString KeyValue(const UnicodeString& column, const UnicodeString& source)
+{
+    const UnicodeString named = source.IsEmpty() ? column : source + L"." + column;
+    return column == L"TestNumber" ? L"ifnull(nullif(" + named + L", ''), 0)" : L"ifnull(" + named + L", '')";
+}
+
 UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty)
 {
-    const UnicodeString parameter = L":p" + column;
-    return isEmpty ? L"ifnull(" + column + L", '') IN ('', " + parameter + L")" : column + L" = " + parameter;
+    // The plain comparison can use an index; the empty value is matched in all its forms.
+    return (isEmpty ? KeyValue(column) : column) + L" = :p" + column;
 }
 
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber)

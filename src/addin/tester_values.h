@@ -58,9 +58,13 @@ struct CWhereClause {
     std::vector<std::pair<UnicodeString, Variant>> Parameters;
 };
 
+/// A key column of the tester file (CustomerNumber, IDNumber or TestNumber) as the readers take it: NULL is the empty
+/// text, and a test number that is NULL or an empty text is 0. Every statement that matches keys, or groups by them,
+/// compares these. `source` qualifies the column, as a table's name or alias does.
+UnicodeString KeyValue(const UnicodeString& column, const UnicodeString& source = {});
+
 /// That a key column of the tester file holds the value of the parameter ":p" followed by the column's name, compared
-/// as it is. For the empty value, an empty text or the test number 0, NULL and an empty text match too: the readers
-/// take NULL for the empty value, so every statement that finds rows by their keys must.
+/// as it is. For the empty value, an empty text or the test number 0, NULL and an empty text match too (`KeyValue`).
 UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty);
 
 /// Selects exactly the results of one test: those with its customer number, ID number and test number. No text for a

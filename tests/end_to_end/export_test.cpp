@@ -23,14 +23,16 @@ protected:
             INSERT INTO DevKind VALUES (1, 'Ofen');
             INSERT INTO Manufacturer VALUES (1, 'Calda');
             INSERT INTO Location VALUES (1, 1, 'Küche');
+            INSERT INTO Department (K_ID, F_NAME) VALUES (1, 'Kantine');
             INSERT INTO DevType (TYPE_ID, DEV_KIND_ID, MANUFACTURER_ID, TYPE_NAME, F_CE_NO, CLASS_EQUIP, TEST_INTERVAL,
                 LINE_LENGTH, F_LEAD_CROSS_SECTION, F_NOMINAL_POWER_1, F_NOMINAL_POWER_UNIT_1, F_NOMINAL_VOLTAGE_1,
                 F_INSULATION_TYPE, F_RCD_TYPE, F_RCD_I_DELTA_N)
             VALUES (1, 1, 1, 'O 1', 'CE 7', 2, 24, 1.5, 0.75, 2.2, 1, 230, 2, 2, 30);
-            INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, SERIAL_NO, USER_STATUS, F_USER_DEF_0, F_USER_DEF_19)
-            VALUES ('12', 1, 1, 1, 'SN1', '7', '[Leerlaufspannung:400]', '[Heizleistung:3kW]'),
-                   ('1', 2, NULL, NULL, NULL, '7a', '[Leerlaufspannung:400]', NULL),
-                   ('0', NULL, NULL, NULL, NULL, NULL, NULL, NULL);)");
+            INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, K_DEPARTMENT_ID, SERIAL_NO, USER_STATUS,
+                F_USER_DEF_0, F_USER_DEF_19)
+            VALUES ('12', 1, 1, 1, 1, 'SN1', '7', '[Leerlaufspannung:400]', '[Heizleistung:3kW]'),
+                   ('1', 2, NULL, NULL, NULL, NULL, '7a', '[Leerlaufspannung:400]', NULL),
+                   ('0', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);)");
     }
 
     /// Empty when there is none.
@@ -63,7 +65,7 @@ TEST_F(Export, WritesTheListedDevicesAndTheirCustomers)
                " FactoryNumber, TestInterval, CableLength, CableCrossection, HeatingPower, Power, OCVoltage,"
                " AppliedParts, RCDType, RCDIDN, Status, TestNumber, LastTest FROM tblIDNumbers WHERE IDNumber > '0'"),
         "1|23||||||||0|NULL|NULL|NULL|NULL|400|||NULL|0|NULL|NULL;"
-        "12|3|Küche|Ofen|Calda|O 1|SK II|CE 7|SN1|24|1,5m|0,75mm2|3kW|2,2KW|230|BF|B|30mA|7|NULL|NULL");
+        "12|3|Kantine|Ofen|Calda|O 1|SK II|CE 7|SN1|24|1,5m|0,75mm2|3kW|2,2KW|230|BF|B|30mA|7|NULL|NULL");
 }
 
 TEST_F(Export, SaysWhyItWroteNothing)

@@ -2,6 +2,7 @@
 #include "exchange_fixture.h"
 #include "platform/data/controls/data_navigator.h"
 #include "platform/data/controls/filter_control.h"
+#include "platform/data/database.h"
 #include "platform/forms/application.h"
 #include "support/scoped_locale.h"
 
@@ -802,10 +803,12 @@ TEST_F(ImportGridTest, TheNextImportUsesACorrectedDeviceType)
 
 TEST_F(ImportGridTest, ACorrectionThatFailsSaysSoAndShowsWhatItWrote)
 {
-    Tester("UPDATE tblResultsHeader SET TestingPerson = '';"
-           "CREATE TRIGGER Refuse BEFORE UPDATE ON tblResultsHeader WHEN old.IDNumber = 'c'"
-           " BEGIN SELECT raise(ABORT, 'sealed'); END");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = ''");
     Open([](const Grid& grid) {
+        // Given to the working copy once it is open: the copy keeps no trigger of the file's.
+        DevHost::Connection(Named<TUniConnection>(grid.form, L"UniConnection")->GetDatabase())
+            .ExecuteScript("CREATE TRIGGER Refuse BEFORE UPDATE ON tblResultsHeader WHEN old.IDNumber = 'c'"
+                           " BEGIN SELECT raise(ABORT, 'sealed'); END");
         ExpectTesterQuestion({{L"E_Pruefer", L"Bea"}});
         ExpectMessage(L"sealed");
         grid.Choose(L"ChosseTesPersonforAllData");

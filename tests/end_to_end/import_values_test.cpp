@@ -285,7 +285,7 @@ TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
     EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 0")));
     EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID, K_DEPARTMENT_ID, TESTER_NAME, F_TE_SERIAL_NO_1"
                      " FROM Device LEFT JOIN TestReport USING (DEV_ID)"),
-              "A|1|1|Bob|S;B|1|1|Bob|S");
+              "A|NULL|1|Bob|S;B|NULL|1|Bob|S");
 }
 
 TEST_F(ImportValues, NumbersAndTypeNamesThatAreTakenGetFreeOnes)
@@ -337,6 +337,21 @@ TEST_F(ImportValues, ATestWithoutACustomerNumberFindsTheDeviceThatTheHostHasWith
     EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID, count(REPORT_ID) FROM Device LEFT JOIN TestReport USING (DEV_ID)"
                      " GROUP BY DEV_ID"),
               "Own|5|1;Lab|NULL|1;New|5|1");
+}
+
+// The file lists a customer under the empty number, but the test goes to the host's device without a customer.
+TEST_F(ImportValues, ACustomerIsRefreshedOnlyByATestThatGoesToIt)
+{
+    SetOption(L"Referesh import customer data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (5, NULL, 'Nameless', 'Bonn');"
+            "INSERT INTO Device (DEV_NO, CUST_ID) VALUES ('Lab', NULL)");
+    AddCustomer("", "Nameless");
+    Tester("UPDATE tblCustomer SET City = 'Ulm'");
+    AddDevice("Lab", "");
+    AddTest("Lab", "", 1, "2024-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1")));
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID FROM Device JOIN TestReport USING (DEV_ID)"), "Lab|NULL");
+    EXPECT_EQ(Select("SELECT CITY FROM Customer"), "Bonn");
 }
 
 TEST_F(ImportValues, ADeviceThatFailedLastNeverShowsAsPassed)

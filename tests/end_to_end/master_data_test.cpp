@@ -61,6 +61,169 @@ TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
 INSTANTIATE_TEST_SUITE_P(Import, TypesWithoutReferences, testing::Bool(),
                          [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
 
+/// Whether the import refreshes customers and devices, and reads Location as a location rather than a department.
+using PlaceOptions = std::tuple<bool, bool, bool>;
+
+/// The host's records go to the tester and come back, twice, with a test of every device each time.
+class RoundTrip : public MasterData, public testing::WithParamInterface<PlaceOptions> {
+protected:
+    RoundTrip()
+    {
+        const auto [refreshCustomers, refreshDevices, departmentAsLocation] = GetParam();
+        SetOption(L"Referesh import customer data", refreshCustomers);
+        SetOption(L"Referesh import device data", refreshDevices);
+        SetOption(L"department as location", departmentAsLocation);
+        // Customer 1002 has been given the short name of 1001, and has a device of its own. Each has a location
+        // "Halle 1". D2 stands in a location and a department, D6 in another customer's location; D3 and D4 have no
+        // type.
+        Execute(R"(
+            INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, NAME1, CONTACT, ADDRESS_LINE1, ZIP, CITY, PHONE_NO, E_MAIL)
+            VALUES (1, '1001', 'Acme', 'Acme', 'Ann', 'Hauptstr. 1', '89073', 'Ulm', '0731 1', 'ulm@acme.example'),
+                   (2, '1002', 'Acme', 'Acme', 'Bob', 'Ring 2', '53111', 'Bonn', '0228 2', 'bonn@acme.example'),
+                   (3, '1003', 'Beta', 'Beta', 'Cem', 'Weg 3', '10115', 'Berlin', '030 3', 'beta@example');
+            INSERT INTO Department (K_ID, F_NAME) VALUES (1, 'Sales'), (2, 'Works');
+            INSERT INTO Location (LOCATION_ID, CUST_ID, LOCATION_NAME) VALUES (1, 1, 'Halle 1'), (2, 2, 'Halle 1'),
+                                                                                (3, 3, 'Lager');
+            INSERT INTO DevKind VALUES (1, 'Drill');
+            INSERT INTO Manufacturer VALUES (1, 'Tornex');
+            INSERT INTO DevType (TYPE_ID, TYPE_NAME, DEV_KIND_ID, MANUFACTURER_ID, CLASS_EQUIP, TEST_INTERVAL)
+            VALUES (1, 'BM 1', 1, 1, 1, 12), (2, 'BM 2', 1, 1, 2, 24);
+            INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, K_DEPARTMENT_ID, F_HAZARD_CLASS, SERIAL_NO)
+            VALUES ('D1', 1, 1, NULL, 1, 4, 'S1'), ('D1', 2, 2, 2, NULL, 5, 'S2'), ('D2', 2, 2, 2, 2, 5, 'S3'),
+                   ('D3', 1, NULL, 1, NULL, 3, 'S4'), ('D4', 1, -1, NULL, NULL, 0, 'S5'),
+                   ('D5', 3, 1, 3, 2, 4, 'S6'), ('D6', 3, 2, 1, NULL, 5, 'S7');)");
+    }
+
+    /// Exports, gives every exported device a test, and imports that.
+    void RunRound(int round, const std::string& testerChanges = "")
+    {
+        SCOPED_TRACE(round);
+        ExportIntoTesterFile();
+        Tester(testerChanges);
+        const std::string date = "'2025-0" + std::to_string(round) + "-01'";
+        const std::string number = std::to_string(round);
+        Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
+               " TestingPerson, DravimorIDString, TesterSerialNumber)"
+               " SELECT CustomerNumber, IDNumber, " +
+               number + ", " + date +
+               ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
+               "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
+               " SELECT CustomerNumber, IDNumber, " +
+               number + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
+        DevHost::Connection tester(testerFile);
+        const std::string tested = RowsOf(tester, "SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2");
+        const UnicodeString count = RowsOf(tester, "SELECT count(*) FROM tblIDNumbers").c_str();
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
+        // Each report is on the device of the customer and ID number under which it was tested.
+        EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"
+                         " USING (CUST_ID) WHERE TEST_DATE >= " +
+                         date + " ORDER BY 1, 2"),
+                  tested);
+    }
+
+    std::string Customers()
+    {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, NAME1, CONTACT, ADDRESS_LINE1, ZIP, CITY, PHONE_NO, E_MAIL"
+                      " FROM Customer ORDER BY CUST_ID");
+    }
+
+    std::string Devices(const std::string& which = "TRUE")
+    {
+        return Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, K_DEPARTMENT_ID, F_HAZARD_CLASS, SERIAL_NO"
+                      " FROM Device WHERE " +
+                      which + " ORDER BY DEV_ID");
+    }
+
+    std::string MasterRecords()
+    {
+        return Select("SELECT (SELECT group_concat(TYPE_NAME, ',') FROM DevType),"
+                      " (SELECT group_concat(CUST_ID || ' ' || LOCATION_NAME, ',') FROM Location),"
+                      " (SELECT group_concat(F_NAME, ',') FROM Department)");
+    }
+};
+
+TEST_P(RoundTrip, KeepsEveryDeviceAtItsCustomerAndPlace)
+{
+    const bool departmentAsLocation = std::get<2>(GetParam());
+    const std::string customers = Customers();
+    const std::string devices = Devices();
+    const std::string masterRecords = MasterRecords();
+
+    // The tester has added a device at customer 1002, in a place of the name that both customers have.
+    RunRound(1, "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, Location, DeviceDescription, Manufacturer, Type,"
+                " Class, TestInterval) VALUES ('1002', 'N1', 'Halle 1', 'Drill', 'Tornex', 'BM 2', 'SK II', 24)");
+    EXPECT_EQ(Customers(), customers);
+    EXPECT_EQ(Devices("DEV_NO <> 'N1'"), devices);
+    if (departmentAsLocation) {
+        EXPECT_EQ(Devices("DEV_NO = 'N1'"), "8|N1|2|2|2|NULL|5|___");
+        EXPECT_EQ(MasterRecords(), masterRecords);
+    } else {
+        EXPECT_EQ(Devices("DEV_NO = 'N1'"), "8|N1|2|2|NULL|3|5|___");
+        EXPECT_EQ(MasterRecords(), masterRecords + ",Halle 1");
+    }
+
+    const std::string devicesAfterFirstRound = Devices();
+    const std::string masterRecordsAfterFirstRound = MasterRecords();
+    RunRound(2);
+    EXPECT_EQ(Customers(), customers);
+    EXPECT_EQ(Devices(), devicesAfterFirstRound);
+    EXPECT_EQ(MasterRecords(), masterRecordsAfterFirstRound);
+}
+
+std::string NameOf(const testing::TestParamInfo<PlaceOptions>& info)
+{
+    const auto [customers, devices, asLocation] = info.param;
+    return std::string(customers ? "CustomersRefreshed" : "CustomersKept") +
+           (devices ? "DevicesRefreshed" : "DevicesKept") + (asLocation ? "AtLocations" : "InDepartments");
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, RoundTrip, testing::Combine(testing::Bool(), testing::Bool(), testing::Bool()),
+                         NameOf);
+
+// The file lists two customers of one name, each with a device of one ID number; the host has one customer of
+// another name, whom the file lists under another number.
+TEST_F(MasterData, CustomersOfOneNameStayApartAndOneOfItsOwnNameIsFound)
+{
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '77', 'Solo')");
+    AddCustomer("1", "Acme");
+    AddCustomer("2", "Acme");
+    AddCustomer("5", "Solo");
+    for (const char* customer : {"1", "2", "5"}) {
+        AddDevice("D1", customer);
+        AddTest("D1", customer, 1, "2024-01-01");
+    }
+    const std::string reports = "SELECT CUST_NO, F_ACRONYM, DEV_NO, count(*) FROM Customer JOIN Device USING (CUST_ID)"
+                                " JOIN TestReport USING (DEV_ID) GROUP BY DEV_ID ORDER BY CUST_NO";
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_EQ(Select(reports), "1|Acme|D1|1;2|Acme|D1|1;77|Solo|D1|1");
+
+    for (const char* customer : {"1", "2", "5"})
+        AddTest("D1", customer, 2, "2024-02-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_EQ(Select(reports), "1|Acme|D1|2;2|Acme|D1|2;77|Solo|D1|2");
+    EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "3");
+}
+
+// The host's devices without a type go to the tester and come back with a test, beside one that the tester added. Each
+// keeps its hazard class, and its next test follows the interval that the import options give that class.
+TEST_F(MasterData, DevicesWithoutATypeGetNoneAndArePlannedByTheirHazardClass)
+{
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1001', 'Acme');"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, F_HAZARD_CLASS)"
+            " VALUES ('T0', 1, NULL, 4), ('T1', 1, 0, 4), ('T2', 1, -1, 4)");
+    ExportIntoTesterFile();
+    Tester("INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, TestInterval) VALUES ('1001', 'T3', 12)");
+    for (const char* id : {"T0", "T1", "T2", "T3"})
+        AddTest(id, "1001", 1, "2025-03-31");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 4")));
+    EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID, F_HAZARD_CLASS, date(NEXT_SAFETY_TEST), date(F_NEXT_TEST_DATE)"
+                     " FROM Device JOIN TestReport USING (DEV_ID) ORDER BY DEV_NO"),
+              "T0|NULL|4|2026-03-31|2026-03-31;T1|0|4|2026-03-31|2026-03-31;T2|-1|4|2026-03-31|2026-03-31;"
+              "T3|NULL|4|2026-03-31|2026-03-31");
+    EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "0");
+}
+
 TEST_F(MasterData, TheTypePickedInACorrectionIsTheOneThatTheImportUses)
 {
     Execute("INSERT INTO DevKind VALUES (1, 'Drill');"

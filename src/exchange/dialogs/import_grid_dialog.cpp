@@ -179,11 +179,8 @@ void TDLG_ReadDBGrid::Load()
     progress.Step();
     if (!fFile->ConnectTesterDb(fDbPath))
         return;
-    fFile->CheckStructure();
-    if (!fFile->CheckTesterSchema([&] { progress.Step(); }))
+    if (!fFile->PrepareWorkingCopy([&] { progress.Step(); }))
         return;
-    fFile->RequireTables();
-    fFile->RequireColumns();
 
     progress.PrepareImportData(kSteps);
     fImporter->LoadFunctionDescriptions();

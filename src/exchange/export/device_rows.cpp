@@ -27,52 +27,79 @@ UnicodeString QuantityText(double value, const wchar_t* unit)
     return value > 0 ? FloatToStr(value) + unit : UnicodeString();
 }
 
-void TakeFromType(CDevice& row, const AwCDevType& type)
+UnicodeString PowerText(const AwCDevType& type)
 {
-    if (const AwCDevKind* kind = type.GetDevKind())
-        row.DeviceDescription = kind->GetDscr();
-    if (const AwCManufacturer* manufacturer = type.GetManufacturer())
-        row.Manufacturer = manufacturer->GetAcronym();
-    row.Type = type.GetTypeName();
-    row.Class = ProtectionClassText(type.GetClassEquip());
-    row.Standard = type.GetCeNo();
-    row.TestInterval = type.GetTestInterval();
-    row.CableLength = QuantityText(type.GetLineLength(), L"m");
-    row.CableCrossection = QuantityText(type.GetLeadCrossSection(), L"mm2");
-    if (const double power = type.GetNominalPower1(); power != 0)
-        row.Power = FloatToStr(power) + PowerUnitText(type.GetNominalPowerUnit1());
-    if (const double voltage = type.GetNominalVoltage1(); voltage > 0)
-        row.OCVoltage = FloatToStr(voltage);
-    row.AppliedParts = AppliedPartTypeText(type.GetInsulationType());
-    row.RCDType = RcdTypeText(type.GetRcdType());
-    row.RCDIDN = QuantityText(type.GetRcdIDeltaN(), L"mA");
+    const double power = type.GetNominalPower1();
+    return power != 0 ? FloatToStr(power) + PowerUnitText(type.GetNominalPowerUnit1()) : UnicodeString();
 }
 
-/// Gives the row what a type told `fromType`.
+/// The text columns of a device's row that its type fills, each with the type's value.
+constexpr struct {
+    UnicodeString CDevice::*column;
+    UnicodeString (*of)(const AwCDevType& type);
+} kTypeColumns[] = {
+    {&CDevice::DeviceDescription,
+     [](const AwCDevType& type) -> UnicodeString {
+         const AwCDevKind* kind = type.GetDevKind();
+         return kind ? kind->GetDscr() : AnsiString();
+     }},
+    {&CDevice::Manufacturer,
+     [](const AwCDevType& type) -> UnicodeString {
+         const AwCManufacturer* manufacturer = type.GetManufacturer();
+         return manufacturer ? manufacturer->GetAcronym() : AnsiString();
+     }},
+    {&CDevice::Type, [](const AwCDevType& type) -> UnicodeString { return type.GetTypeName(); }},
+    {&CDevice::Class, [](const AwCDevType& type) { return ProtectionClassText(type.GetClassEquip()); }},
+    {&CDevice::Standard, [](const AwCDevType& type) -> UnicodeString { return type.GetCeNo(); }},
+    {&CDevice::CableLength, [](const AwCDevType& type) { return QuantityText(type.GetLineLength(), L"m"); }},
+    {&CDevice::CableCrossection,
+     [](const AwCDevType& type) { return QuantityText(type.GetLeadCrossSection(), L"mm2"); }},
+    {&CDevice::Power, PowerText},
+    {&CDevice::OCVoltage,
+     [](const AwCDevType& type) {
+         const double voltage = type.GetNominalVoltage1();
+         return voltage > 0 ? FloatToStr(voltage) : UnicodeString();
+     }},
+    {&CDevice::AppliedParts, [](const AwCDevType& type) { return AppliedPartTypeText(type.GetInsulationType()); }},
+    {&CDevice::RCDType, [](const AwCDevType& type) { return RcdTypeText(type.GetRcdType()); }},
+    {&CDevice::RCDIDN, [](const AwCDevType& type) { return QuantityText(type.GetRcdIDeltaN(), L"mA"); }},
+};
+
+/// A row that holds what the type tells, and nothing else.
+CDevice RowOfType(const AwCDevType& type)
+{
+    CDevice fromType;
+    for (const auto& [column, of] : kTypeColumns)
+        fromType.*column = of(type);
+    fromType.TestInterval = type.GetTestInterval();
+    return fromType;
+}
+
+/// Gives the row what a type told `fromType`. Where the type has no text, the device's own stays: a voltage that only
+/// the user field holds.
 void TakeFromType(CDevice& row, const CDevice& fromType)
 {
-    static constexpr UnicodeString CDevice::*kTypeColumns[] = {
-        &CDevice::DeviceDescription,
-        &CDevice::Manufacturer,
-        &CDevice::Type,
-        &CDevice::Class,
-        &CDevice::Standard,
-        &CDevice::CableLength,
-        &CDevice::CableCrossection,
-        &CDevice::Power,
-        &CDevice::AppliedParts,
-        &CDevice::RCDType,
-        &CDevice::RCDIDN,
-    };
-    for (const auto column : kTypeColumns)
-        row.*column = fromType.*column;
+    for (const auto& [column, of] : kTypeColumns)
+        if (!(fromType.*column).IsEmpty())
+            row.*column = fromType.*column;
     row.TestInterval = fromType.TestInterval;
-    if (!fromType.OCVoltage.IsEmpty())
-        row.OCVoltage = fromType.OCVoltage;
 }
 
-/// What the device itself and its location tell.
-CDevice OwnRowOf(const AwCDevice& device, const UnicodeString& customerNumber, std::span<const AnsiString> captions)
+/// What the import takes Location for under the same option: the name of the device's location, or of its department.
+/// So a device comes back to the place that it has.
+UnicodeString PlaceOf(const AwCDevice& device, bool departmentAsLocation)
+{
+    if (departmentAsLocation) {
+        const AwCLocation* location = device.GetLocation();
+        return location ? location->GetLocationName() : AnsiString();
+    }
+    const AwCDepartment* department = device.GetDepartment();
+    return department ? department->GetName() : AnsiString();
+}
+
+/// What the device itself and its place tell.
+CDevice OwnRowOf(const AwCDevice& device, const UnicodeString& customerNumber, std::span<const AnsiString> captions,
+                 const CIniFile& settings)
 {
     CDevice row;
     row.CustomerNumber = customerNumber;
@@ -81,8 +108,7 @@ CDevice OwnRowOf(const AwCDevice& device, const UnicodeString& customerNumber, s
     row.Remark = device.GetMemo();
     if (const UnicodeString status = device.GetUserStatus(); BTL::IsInt(status))
         BTL::ToInt(status, row.Status);
-    if (const AwCLocation* location = device.GetLocation())
-        row.Location = location->GetLocationName();
+    row.Location = PlaceOf(device, settings.GetDepartmentAsLocation());
 
     const auto userFields = UserFieldsOf(device);
     for (std::size_t i = 0; i < std::size(kUserFields); ++i)
@@ -134,12 +160,15 @@ const CCustomer* DeviceRows::CustomerOf(const AwCDevice& device)
 
 CDevice DeviceRows::RowOf(const AwCDevice& device, const UnicodeString& customerNumber)
 {
-    CDevice row = OwnRowOf(device, customerNumber, fCaptions);
+    CDevice row = OwnRowOf(device, customerNumber, fCaptions, fSettings);
     if (const AwCDevType* type = device.GetDevType()) {
         auto [fromType, isNew] = fTypes.try_emplace(type->GetTypeId());
         if (isNew)
-            TakeFromType(fromType->second, *type);
+            fromType->second = RowOfType(*type);
         TakeFromType(row, fromType->second); // Last, since the type's voltage goes before that of the user field.
+    } else if (const int hazardClass = device.GetHazardClass(); hazardClass >= 0 && hazardClass < kHazardClassCount) {
+        // The interval of its hazard class, which the import takes back for the same class.
+        row.TestInterval = fSettings.GetTestInterval(hazardClass);
     }
     return row;
 }

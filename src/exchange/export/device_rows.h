@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addin/settings/import_settings.h"
 #include "exchange/tester/rows.h"
 #include "host/generated/record_classes.h"
 
@@ -20,10 +21,12 @@ class DeviceRows {
 public:
     /// Null when the device has no customer.
     const CCustomer* CustomerOf(const HKRO::AwCDevice& device);
-    /// With what its type and location tell.
+    /// With what its type and its place tell. Its place is what the import would take Location for, under the
+    /// add-in's settings as they are now.
     CDevice RowOf(const HKRO::AwCDevice& device, const UnicodeString& customerNumber);
 
 private:
+    const CIniFile fSettings;
     const std::vector<AnsiString> fCaptions = UserFieldCaptions();
     std::map<std::int64_t, CCustomer> fCustomers;
     /// Rows that hold what a type tells, by the type's id.

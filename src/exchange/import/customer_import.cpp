@@ -34,41 +34,72 @@ constexpr struct {
 RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 {
     const auto listed = fCustomers.find(test.CustomerNumber);
-    const RecordId found = listed == fCustomers.end() ? kNotFound : FindCustomer(listed->second);
+    AwCCustomer* found = listed == fCustomers.end() ? nullptr : FindCustomer(listed->second);
     // Only an empty number may say that the device has no customer; any other names one. The export writes it for a
     // device without a customer, and also for a customer whose number is empty: the host's devices tell which.
-    if (test.CustomerNumber.IsEmpty() && !(found != kNotFound && FindHostDevice(fRun, test.IDNumber, found)) &&
+    if (test.CustomerNumber.IsEmpty() && !(found && FindHostDevice(fRun, test.IDNumber, found->GetCustId())) &&
         FindHostDevice(fRun, test.IDNumber, kNoRecord))
         return kNoRecord;
-    if (listed != fCustomers.end())
-        return found != kNotFound ? found : CreateCustomer(listed->second);
-    if (!fUnlistedCustomerId)
-        fUnlistedCustomerId = AskUnlistedCustomer();
-    return *fUnlistedCustomerId;
+    if (listed == fCustomers.end()) {
+        if (!fUnlistedCustomerId)
+            fUnlistedCustomerId = AskUnlistedCustomer();
+        return *fUnlistedCustomerId;
+    }
+    const RecordId id = found ? RefreshCustomer(*found, listed->second) : CreateCustomer(listed->second);
+    if (id > kNotFound)
+        fGivenTo.emplace(id, ToHostNumber(listed->second.CustomerNumber));
+    return id;
 }
 
-RecordId CustomerImport::FindCustomer(const CCustomer& customer)
+// One customer of the name is that customer, whatever its number, as the tester may have made the customer anew. Of
+// several, the one of the file's number. A customer that the file lists apart under its own number, or that this run
+// has given to another, is none of this customer's.
+AwCCustomer* CustomerImport::FindCustomer(const CCustomer& customer)
+{
+    return Explaining(L"Unknown error while searching customer record:\n", [&]() -> AwCCustomer* {
+        AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, {kAcronymField});
+        if (!oldest)
+            return nullptr;
+        const AnsiString number = ToHostNumber(customer.CustomerNumber);
+        const auto isNumbered = [&](const AwCCustomer& record) {
+            return record.GetCustNo() == number && !IsTakenByAnother(record, customer);
+        };
+        if (isNumbered(*oldest))
+            return oldest;
+        if (AwCCustomer* numbered = fRun.FindWhere<AwCCustomer>(customer.Name, {kAcronymField}, {}, isNumbered))
+            return numbered;
+        const auto isFree = [&](const AwCCustomer& record) { return !BelongsToAnother(record, customer); };
+        return isFree(*oldest) ? oldest : fRun.FindWhere<AwCCustomer>(customer.Name, {kAcronymField}, {}, isFree);
+    });
+}
+
+bool CustomerImport::IsTakenByAnother(const AwCCustomer& record, const CCustomer& customer) const
+{
+    const auto given = fGivenTo.find(record.GetCustId());
+    return given != fGivenTo.end() && given->second != ToHostNumber(customer.CustomerNumber);
+}
+
+bool CustomerImport::BelongsToAnother(const AwCCustomer& record, const CCustomer& customer)
+{
+    if (IsTakenByAnother(record, customer))
+        return true;
+    if (!fListedByHostNumber) {
+        fListedByHostNumber.emplace();
+        for (const auto& [number, listed] : fCustomers)
+            fListedByHostNumber->emplace(ToHostNumber(number), &listed);
+    }
+    const auto numbered = fListedByHostNumber->find(record.GetCustNo());
+    return numbered != fListedByHostNumber->end() && numbered->second != &customer &&
+           StorableText(numbered->second->Name) == StorableText(customer.Name);
+}
+
+RecordId CustomerImport::RefreshCustomer(AwCCustomer& record, const CCustomer& customer)
 {
     return Explaining(L"Unknown error while searching customer record:\n", [&] {
-        RecordId& known = fIds[StorableText(customer.Name)];
-        AwCCustomer* record = nullptr;
-        if (known <= kNotFound) {
-            record = fRun.Find<AwCCustomer>(customer.Name, {kAcronymField});
-            if (!record)
-                return kNotFound;
-            known = record->GetCustId();
-        }
-        const RecordId id = known;
+        const RecordId id = record.GetCustId();
         if (fRun.Settings().GetRefreshCustomerData()) {
-            const auto refreshed = fRefreshedFrom.find(id);
-            if (refreshed != fRefreshedFrom.end() && refreshed->second == customer.CustomerNumber)
-                return id;
-            fRefreshedFrom.erase(id);
-            if (!record)
-                record = &ImportRun::Required(fRun.Database().LoadById<AwCCustomer>(id));
-            WriteDetails(*record, customer, EmptyTexts::Skip);
-            if (fRun.SaveOrNote(*record))
-                fRefreshedFrom.emplace(id, customer.CustomerNumber);
+            WriteDetails(record, customer, EmptyTexts::Skip);
+            fRun.SaveOrNote(record);
         }
         return id;
     });
@@ -84,11 +115,7 @@ RecordId CustomerImport::CreateCustomer(const CCustomer& customer)
         record->SetAcronym(ToHostText(customer.Name));
         WriteDetails(*record, customer, EmptyTexts::Write);
         ImportRun::SaveOrRaise(*record);
-        const RecordId id = CreatedId(record->GetCustId());
-        // A refresh from the same customer would write what has just been written.
-        fIds[StorableText(customer.Name)] = id;
-        fRefreshedFrom[id] = customer.CustomerNumber;
-        return id;
+        return CreatedId(record->GetCustId());
     });
 }
 

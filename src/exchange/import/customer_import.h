@@ -3,9 +3,12 @@
 #include "exchange/import/import_run.h"
 #include "exchange/tester/rows.h"
 
+#include <map>
+
 namespace CVAPP {
 
-/// Finds or creates the host's customers, for one run. They are matched by name, whatever their numbers.
+/// Finds or creates the host's customers, for one run. They are matched by name: where several host customers have the
+/// name, by their number too, so that customers of one name stay apart.
 class CustomerImport {
 public:
     CustomerImport(ImportRun& run, const CCustomerMap& customers) : fRun(run), fCustomers(customers) {}
@@ -19,7 +22,11 @@ public:
 private:
     enum class EmptyTexts { Write, Skip };
 
-    RecordId FindCustomer(const CCustomer& customer);
+    /// Changes nothing.
+    HKRO::AwCCustomer* FindCustomer(const CCustomer& customer);
+    bool IsTakenByAnother(const HKRO::AwCCustomer& record, const CCustomer& customer) const;
+    bool BelongsToAnother(const HKRO::AwCCustomer& record, const CCustomer& customer);
+    RecordId RefreshCustomer(HKRO::AwCCustomer& record, const CCustomer& customer);
     RecordId CreateCustomer(const CCustomer& customer);
     void WriteDetails(HKRO::AwCCustomer& record, const CCustomer& customer, EmptyTexts emptyTexts);
     static RecordId AskUnlistedCustomer();
@@ -30,12 +37,11 @@ private:
 
     ImportRun& fRun;
     const CCustomerMap& fCustomers;
+    /// The listed customers by their numbers as the host would spell them.
+    std::optional<std::map<AnsiString, const CCustomer*>> fListedByHostNumber;
+    /// The number in the file of the customer that this run has given each host customer to.
+    std::map<RecordId, AnsiString> fGivenTo;
     std::optional<RecordId> fUnlistedCustomerId;
-    /// The host's customers that the run has found, by name as stored. A run changes no customer's name.
-    std::map<UnicodeString, RecordId> fIds;
-    /// The number of the file's customer that each host customer was last refreshed from, as long as that was stored:
-    /// the same again would change nothing.
-    std::map<RecordId, UnicodeString> fRefreshedFrom;
 };
 
 } // namespace CVAPP

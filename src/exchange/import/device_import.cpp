@@ -35,60 +35,69 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
         return kNotFound;
     CDevice& device = listed->second;
 
+    // Searched first, as a device that stays where it is needs no place looked up or made. One that the run has found
+    // or made is the one to find again, and is loaded again only to be refreshed.
+    RecordId& known = fIds[{ToHostNumber(device.IDNumber), customerId}];
+    const bool refreshing = fRun.Settings().GetRefreshDeviceData();
+    AwCDevice* record = known > kNotFound && !refreshing ? nullptr : FindInventoryDevice(device, customerId);
+    if (record)
+        known = record->GetDevId();
+    const bool exists = record || (!refreshing && known > kNotFound);
+    const bool refresh = record && refreshing;
     References references{.customer = customerId};
-    if (fRun.Settings().GetDepartmentAsLocation())
-        references.location = fMasterData.ImportLocation(device.Location, customerId);
-    else
-        references.department = fMasterData.FindOrCreateDepartment(device.Location);
+    if (!exists || (refresh && !KeepsItsPlace(*record, device)))
+        ImportPlace(device, references);
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
     references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
-    return FindOrCreateInventoryDevice(device, references);
+    if (!exists)
+        return known = CreateInventoryDevice(device, references);
+    if (refresh)
+        Explaining(L"Unknown error while searching inventory record:\n", [&] { Refresh(*record, device, references); });
+    return known;
 }
 
-RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, const References& references)
+AwCDevice* DeviceImport::FindInventoryDevice(const CDevice& device, RecordId customerId)
 {
-    const RecordId id = FindInventoryDevice(device, references);
-    return id != kNotFound ? id : CreateInventoryDevice(device, references);
+    return Explaining(L"Unknown error while searching inventory record:\n",
+                      [&] { return FindHostDevice(fRun, device.IDNumber, customerId); });
 }
 
-RecordId DeviceImport::FindInventoryDevice(const CDevice& device, const References& references)
+bool DeviceImport::KeepsItsPlace(const AwCDevice& record, const CDevice& device) const
 {
-    return Explaining(L"Unknown error while searching inventory record:\n", [&] {
-        RecordId& known = fIds[{ToHostNumber(device.IDNumber), references.customer}];
-        AwCDevice* record = nullptr;
-        if (known <= kNotFound) {
-            record = FindHostDevice(fRun, device.IDNumber, references.customer);
-            if (!record)
-                return kNotFound;
-            known = record->GetDevId();
-        }
-        if (fRun.Settings().GetRefreshDeviceData())
-            Refresh(known, record, device, references);
-        return known;
-    });
-}
-
-/// `record` may be null for a device that was found before; it is loaded only when there is something to write.
-void DeviceImport::Refresh(RecordId deviceId, AwCDevice* record, const CDevice& device, const References& references)
-{
-    const DeviceDetails details{references.type, device.FactoryNumber, references.location, references.department,
-                                HazardClassOfInterval(device.TestInterval, fRun.Settings())};
-    if (const auto refreshed = fRefreshed.find(deviceId); refreshed != fRefreshed.end() && refreshed->second == details)
-        return;
-    fRefreshed.erase(deviceId);
-    AwCDevice& stored = record ? *record : ImportRun::Required(fRun.Database().LoadById<AwCDevice>(deviceId));
-    if (references.type > 0)
-        stored.SetTypeId(references.type);
-    if (!device.FactoryNumber.IsEmpty())
-        stored.SetSerialNo(ToHostText(device.FactoryNumber));
-    if (references.location > 0 || references.department > 0) {
-        stored.SetLocationId(references.location);
-        stored.SetDepartmentId(references.department);
+    if (device.Location.IsEmpty())
+        return true;
+    const AnsiString name = ToHostText(device.Location);
+    if (fRun.Settings().GetDepartmentAsLocation()) {
+        const HKRO::AwCLocation* location = record.GetLocation();
+        return location && location->GetLocationName() == name;
     }
-    stored.SetHazardClass(std::get<4>(details));
-    if (fRun.SaveOrNote(stored))
-        fRefreshed.emplace(deviceId, details);
+    const HKRO::AwCDepartment* department = record.GetDepartment();
+    return department && department->GetName() == name;
+}
+
+void DeviceImport::ImportPlace(const CDevice& device, References& references)
+{
+    if (fRun.Settings().GetDepartmentAsLocation())
+        references.location = fMasterData.ImportLocation(device.Location, references.customer);
+    else if (auto* department = fMasterData.FindOrCreateDepartment(device.Location)) {
+        references.department = department->GetId();
+        references.departmentRecord = department;
+    }
+}
+
+void DeviceImport::Refresh(AwCDevice& record, const CDevice& device, const References& references)
+{
+    if (references.type > 0)
+        record.SetTypeId(references.type);
+    if (!device.FactoryNumber.IsEmpty())
+        record.SetSerialNo(ToHostText(device.FactoryNumber));
+    if (references.location > 0 || references.department > 0) {
+        record.SetLocationId(references.location);
+        record.SetDepartmentId(references.department);
+    }
+    record.SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
+    fRun.SaveOrNote(record);
 }
 
 RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const References& references)
@@ -99,26 +108,24 @@ RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const Refere
             return kNotFound;
         record->SetDevNo(ToHostNumber(device.IDNumber));
         record->SetCustId(references.customer);
-        record->SetTypeId(references.type);
+        if (references.type != kNoRecord)
+            record->SetTypeId(references.type);
         record->SetMemo(ToHostText(device.Remark));
         record->SetUserStatus(ToHostText(IntToStr(device.Status)));
         record->SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
         if (fRun.Settings().GetDepartmentAsLocation()) {
             record->SetLocationId(references.location);
-        } else if (references.department > kNotFound) {
+        } else if (const auto* department = references.departmentRecord) {
             // The one that the device import found or made: a department that the host refused is not tried again,
             // and its refusal is named once.
-            record->SetDepartmentId(references.department);
-            record->SetDepartment(
-                &ImportRun::Required(fRun.Database().LoadById<HKRO::AwCDepartment>(references.department)));
+            record->SetDepartmentId(department->GetId());
+            record->SetDepartment(department);
         }
         if (fRun.Settings().GetImportAllMeasuredValues())
             WriteUserFields(*record, device);
         record->SetSerialNo(device.FactoryNumber.IsEmpty() ? AnsiString("___") : ToHostText(device.FactoryNumber));
         ImportRun::SaveOrRaise(*record);
-        const RecordId id = record->GetDevId();
-        fIds[{ToHostNumber(device.IDNumber), references.customer}] = id;
-        return id;
+        return record->GetDevId();
     });
 }
 

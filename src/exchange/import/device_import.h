@@ -16,30 +16,31 @@ public:
     RecordId ImportDevice(const CDeviceKey& key, RecordId customerId);
 
 private:
-    /// The host records that a device refers to. It has a location or a department, as the user has chosen.
+    /// The host records that a device refers to. It has a location or a department, as the user has chosen; neither
+    /// where its place is not to change.
     struct References {
         RecordId customer = kNoRecord;
+        /// kNoRecord where the file tells no type.
         RecordId type = kNoRecord;
         RecordId location = kNoRecord;
-        /// The department found or made for this device; kNotFound when it has none.
         RecordId department = kNotFound;
+        /// The department found or made for this device; null when it has none. Valid for the present test only.
+        const HKRO::AwCDepartment* departmentRecord = nullptr;
     };
 
-    RecordId FindOrCreateInventoryDevice(const CDevice& device, const References& references);
-    RecordId FindInventoryDevice(const CDevice& device, const References& references);
+    /// Changes nothing.
+    HKRO::AwCDevice* FindInventoryDevice(const CDevice& device, RecordId customerId);
+    /// Whether a refresh leaves the device where it is: where the file names no place, or the one that it has.
+    bool KeepsItsPlace(const HKRO::AwCDevice& record, const CDevice& device) const;
+    void ImportPlace(const CDevice& device, References& references);
     RecordId CreateInventoryDevice(const CDevice& device, const References& references);
-    void Refresh(RecordId deviceId, HKRO::AwCDevice* record, const CDevice& device, const References& references);
-
-    /// What a refresh writes into a device: type, serial number, location, department and hazard class.
-    using DeviceDetails = std::tuple<RecordId, UnicodeString, RecordId, RecordId, int>;
+    void Refresh(HKRO::AwCDevice& record, const CDevice& device, const References& references);
 
     ImportRun& fRun;
     CDeviceMap& fDevices;
     MasterDataImport fMasterData;
     /// The host's devices that the run has found or made, by ID number as stored and customer. A run changes neither.
     std::map<std::pair<AnsiString, RecordId>, RecordId> fIds;
-    /// What the last refresh of each device wrote, as long as it was stored: the same again would change nothing.
-    std::map<RecordId, DeviceDetails> fRefreshed;
 };
 
 } // namespace CVAPP

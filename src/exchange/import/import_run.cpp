@@ -65,7 +65,7 @@ AW::ARoObject* ImportRun::Find(HKRO::EClass classNo, const UnicodeString& stored
 }
 
 AW::ARoObject* ImportRun::Walk(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
-                               std::initializer_list<RecordId> ids)
+                               std::initializer_list<RecordId> ids, const std::function<bool(AW::ARoObject&)>& accept)
 {
     // The host's key compares a field with the value given, and so would never match a null. The records that match the
     // rest of the key are walked instead, oldest first, as the key would give them.
@@ -88,11 +88,12 @@ AW::ARoObject* ImportRun::Walk(HKRO::EClass classNo, const UnicodeString& stored
             keyFields.Add(field);
         }
     }
-    const auto matches = [&](const AW::ARoObject& record) {
+    const auto matches = [&](AW::ARoObject& record) {
         if (emptyText && !record.IsNull(textField) && !record.GetAString(textField).IsEmpty())
             return false;
         // A null reads as 0, which is no record's id either.
-        return std::ranges::all_of(emptyReferences, [&](int field) { return record.GetInt64(field) <= kNotFound; });
+        return std::ranges::all_of(emptyReferences, [&](int field) { return record.GetInt64(field) <= kNotFound; }) &&
+               (!accept || accept(record));
     };
 
     AW::CRoCursor cursor(fDatabase, classNo);

@@ -5,6 +5,7 @@
 #include "host/generated/record_classes.h"
 #include "platform/rtl/exceptions.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -57,6 +58,14 @@ public:
     {
         return AW::RoCast<Record>(Find(Record::kClass, StorableText(name), fields, ids));
     }
+    /// The same, of the records that `accept` takes. Each of them is read, so it serves where several may match.
+    template <typename Record>
+    Record* FindWhere(const UnicodeString& name, const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids,
+                      const std::function<bool(const Record&)>& accept)
+    {
+        return AW::RoCast<Record>(Walk(Record::kClass, StorableText(name), fields, ids,
+                                       [&](AW::ARoObject& record) { return accept(*AW::RoCast<Record>(&record)); }));
+    }
     /// The same by an ID number or a customer number, in the spelling of numbers.
     template <typename Record>
     Record* FindByNumber(const UnicodeString& number, const AW::CRoFieldNos& fields,
@@ -101,7 +110,8 @@ private:
     AW::ARoObject* Find(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
                         std::initializer_list<RecordId> ids);
     AW::ARoObject* Walk(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
-                        std::initializer_list<RecordId> ids);
+                        std::initializer_list<RecordId> ids,
+                        const std::function<bool(AW::ARoObject&)>& accept = nullptr);
 
     /// A look-up by class, fields, text and ids.
     using LookUp = std::tuple<HKRO::EClass, std::vector<int>, UnicodeString, std::vector<RecordId>>;

@@ -12,6 +12,7 @@ using namespace HKRO;
 
 namespace {
 
+constexpr int kLocationNameField = 3;
 constexpr int kDepartmentNameField = 2;
 constexpr int kTypeNameField = 4;
 constexpr int kTypeManufacturerField = 3;
@@ -85,31 +86,40 @@ RecordId MasterDataImport::FindOrCreate(const Lookup<Record>& lookup, const Unic
 
 RecordId MasterDataImport::ImportLocation(const UnicodeString& name, RecordId customerId)
 {
-    constexpr Lookup<AwCLocation> kLookup{3, &AwCLocation::GetLocationId, L"IDS_Ex_SearchLoca", L"IDS_Ex_AddLoca"};
-    return FindOrCreate<AwCLocation>(kLookup, name, [&](AwCLocation& location) {
-        location.SetLocationName(ToHostText(name));
-        location.SetCustId(customerId);
+    const RecordId found = Explaining(UiText(L"IDS_Ex_SearchLoca"), [&] {
+        const auto isCustomers = [&](const AwCLocation& location) {
+            const RecordId owner = location.GetCustId();
+            return customerId > kNotFound ? owner == customerId : owner <= kNotFound;
+        };
+        const AwCLocation* location = fRun.FindWhere<AwCLocation>(name, {kLocationNameField}, {}, isCustomers);
+        return location ? location->GetLocationId() : kNotFound;
+    });
+    if (found != kNotFound)
+        return found;
+    return Explaining(UiText(L"IDS_Ex_AddLoca"), [&] {
+        AwCLocation* location = fRun.CreateOrNote<AwCLocation>();
+        if (!location)
+            return kNoRecord;
+        location->SetLocationName(ToHostText(name));
+        location->SetCustId(customerId);
+        ImportRun::SaveOrRaise(*location);
+        return CreatedId(location->GetLocationId());
     });
 }
 
-RecordId MasterDataImport::FindOrCreateDepartment(const UnicodeString& name)
+AwCDepartment* MasterDataImport::FindOrCreateDepartment(const UnicodeString& name)
 {
-    RecordId& known = fIds[{AwCDepartment::kClass, StorableText(name)}];
-    if (known > kNotFound)
-        return known;
-    fRun.Attempt([&] {
-        if (const AwCDepartment* department = fRun.Find<AwCDepartment>(name, {kDepartmentNameField}))
-            known = department->GetId();
-    });
-    if (known > kNotFound)
-        return known;
+    AwCDepartment* department = nullptr;
+    fRun.Attempt([&] { department = fRun.Find<AwCDepartment>(name, {kDepartmentNameField}); });
+    if (department)
+        return department;
     fRun.Attempt([&] {
         AwCDepartment& created = fRun.CreateOrRaise<AwCDepartment>();
         created.SetName(ToHostText(name));
         ImportRun::SaveOrRaise(created);
-        known = created.GetId();
+        department = &created;
     });
-    return std::max(known, kNotFound);
+    return department;
 }
 
 RecordId MasterDataImport::ImportManufacturer(const UnicodeString& acronym)
@@ -132,6 +142,10 @@ RecordId MasterDataImport::ImportDeviceKind(const UnicodeString& description)
 
 RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId)
 {
+    // The export writes a device without a type so. A type named by a blank would be made for it, and given to every
+    // such device.
+    if (device.Type.IsEmpty() && device.DeviceDescription.IsEmpty() && device.Class.IsEmpty())
+        return kNoRecord;
     const UnicodeString wanted = TypeNameOf(device);
     RecordId& known = fTypeIds[{wanted, manufacturerId, kindId}];
     if (known > kNotFound) {

@@ -11,14 +11,15 @@ class MasterDataImport {
 public:
     explicit MasterDataImport(ImportRun& run) : fRun(run) {}
 
-    /// Searched by name alone: two customers may share a location.
+    /// Searched by name among the customer's locations: another customer's of that name is not the device's place.
     RecordId ImportLocation(const UnicodeString& name, RecordId customerId);
-    /// kNotFound when it could not be stored, which does not end the run.
-    RecordId FindOrCreateDepartment(const UnicodeString& name);
+    /// Null when it could not be stored, which does not end the run.
+    HKRO::AwCDepartment* FindOrCreateDepartment(const UnicodeString& name);
     /// These two give kNoRecord for an empty text.
     RecordId ImportManufacturer(const UnicodeString& acronym);
     RecordId ImportDeviceKind(const UnicodeString& description);
-    /// When it creates a type, the device's row gets that type's name.
+    /// When it creates a type, the device's row gets that type's name. kNoRecord for a device whose row names no type,
+    /// kind or protection class.
     RecordId ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId);
 
 private:

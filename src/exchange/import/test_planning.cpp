@@ -168,8 +168,14 @@ void TestPlanning::SetReportTestDates(AwCTestReport& report, bool passed, TDateT
 void TestPlanning::PlanNextTest(AwCTestReport& report, const AwCDevice& device, TDateTime testDate)
 {
     const AwCDevType* type = device.GetDevType();
-    if (!type)
+    if (!type) {
+        // The host has no interval for it, so the import's own for its hazard class serves; a task needs a type.
+        if (fTaskKindId == kStandardTest)
+            report.SetNextTestDate(AddMonthsClamped(
+                fRun.Settings().GetTestInterval(std::clamp(device.GetHazardClass(), 0, kHazardClassCount - 1)),
+                testDate));
         return;
+    }
 
     std::optional<TDateTime> next;
     if (fTaskKindId == kStandardTest) {

@@ -71,7 +71,7 @@ TesterFile::TesterFile(TUniConnection& connection, TUniQuery& query, TUniQuery& 
 bool TesterFile::ConnectTesterDb(const UnicodeString& path)
 {
     if (!fConnection.GetConnected() && !path.IsEmpty()) {
-        fResultsIndexed.reset();
+        fResultsIndexed = false;
         fPresent.clear();
         ConnectToTesterFile(fConnection, path);
         // A CHECK constraint guards nothing that the import reads, and SQLite would evaluate it for every row in the
@@ -90,10 +90,22 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
     return fConnection.GetConnected();
 }
 
+bool TesterFile::PrepareWorkingCopy(const std::function<void()>& step)
+{
+    RequireTables();
+    CheckStructure();
+    if (!CheckTesterSchema(step))
+        return false;
+    RequireColumns();
+    RebuildTables();
+    RequireReadableKeys();
+    return true;
+}
+
 void TesterFile::CheckStructure()
 {
     try {
-        DropIndexesAndVirtualColumns();
+        DropWhatTheFileDeclares();
     } catch (const EDatabaseError&) {
         // Dropping an index frees its pages, and so meets damage there before the check does. The check then tells
         // damage from any other failure.
@@ -101,11 +113,11 @@ void TesterFile::CheckStructure()
         throw;
     }
     RequirePagesFitTogether();
-    RebuildConstraintIndexes();
 }
 
-// Reads every page of the file once, and every row. It compares no index with its table, which is why the file keeps
-// none that can be dropped. One finding is enough to refuse the file, and a badly damaged file would give many.
+// Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
+// of a table without row ids: the tables are read afresh afterwards, in full and without an index. One finding is
+// enough to refuse the file, and a badly damaged file would give many.
 void TesterFile::RequirePagesFitTogether()
 {
     fCheckQuery.GetSQL()->SetText(L"PRAGMA quick_check(1)");
@@ -116,57 +128,169 @@ void TesterFile::RequirePagesFitTogether()
         throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
 }
 
-// SQLite reads a table through an index wherever one fits, and an index that lacks a row or holds a wrong key gives
-// rows that the table does not hold, without a complaint. The import builds what it needs itself, so the working copy
-// keeps none of the file's own indexes. A virtual generated column is computed by the structure check for every row,
-// and the import never reads it.
-void TesterFile::DropIndexesAndVirtualColumns()
+// The structure check computes a virtual generated column for every row, to check its type, and a column cannot be
+// dropped while a view, a trigger or an index names it. None of them is read: the tables are built anew.
+void TesterFile::DropWhatTheFileDeclares()
 {
-    const auto name = [&](int column) { return AnsiQuotedStr(fCheckQuery.GetField(column)->GetAsString(), L'"'); };
-    std::vector<UnicodeString> drops, columnDrops;
-    // Indexes of constraints have no statement, and cannot be dropped. The others go before the columns, which they
-    // may name.
-    fCheckQuery.GetSQL()->SetText(L"SELECT name FROM main.sqlite_schema WHERE type = 'index' AND sql IS NOT NULL");
+    std::vector<UnicodeString> drops;
+    // Indexes of constraints have no statement, and cannot be dropped; they go with their tables.
+    fCheckQuery.GetSQL()->SetText(
+        L"SELECT printf('DROP %s \"%w\"', upper(type), name) FROM main.sqlite_schema"
+        " WHERE type IN ('trigger', 'view') OR (type = 'index' AND sql IS NOT NULL) ORDER BY type = 'index'");
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
-        drops.push_back(L"DROP INDEX " + name(0));
-    fCheckQuery.GetSQL()->SetText(L"SELECT tables.name, columns.name"
-                                  " FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
-                                  " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%'"
-                                  " AND columns.hidden = 2");
-    for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
-        columnDrops.push_back(L"ALTER TABLE " + name(0) + L" DROP COLUMN " + name(1));
+        drops.push_back(fCheckQuery.GetField(0)->GetAsString());
     fCheckQuery.Close();
-    if (drops.empty() && columnDrops.empty())
-        return;
     fConnection.WriteTogether([&] {
         for (const UnicodeString& drop : drops)
             fConnection.ExecSQL(drop);
-        for (const UnicodeString& drop : columnDrops) {
-            try {
-                fConnection.ExecSQL(drop);
-            } catch (const EDatabaseError&) {
-                // A constraint, a view, a trigger or another generated column uses it. The check then computes it,
-                // which costs time only.
-            }
-        }
+        DropVirtualColumns();
     });
 }
 
-// The indexes of UNIQUE and PRIMARY KEY constraints remain, and are built again from their tables. A table that holds
-// what its constraint forbids was changed past its index.
-void TesterFile::RebuildConstraintIndexes()
+// A column that another one uses can be dropped once that one is gone. What still names one is a constraint: its check
+// then computes the column, which costs time only.
+void TesterFile::DropVirtualColumns()
 {
-    std::vector<UnicodeString> indexes;
-    fCheckQuery.GetSQL()->SetText(L"SELECT name FROM main.sqlite_schema WHERE type = 'index' AND sql IS NULL");
-    for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
-        indexes.push_back(fCheckQuery.GetField(0)->GetAsString());
-    fCheckQuery.Close();
-    try {
-        for (const UnicodeString& index : indexes)
-            fConnection.ExecSQL(L"REINDEX " + AnsiQuotedStr(index, L'"'));
-    } catch (const EDatabaseError&) {
-        throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        std::vector<UnicodeString> drops;
+        fCheckQuery.GetSQL()->SetText(
+            L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)"
+            " FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
+            " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%' AND columns.hidden = 2");
+        for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
+            drops.push_back(fCheckQuery.GetField(0)->GetAsString());
+        fCheckQuery.Close();
+        for (const UnicodeString& drop : drops) {
+            try {
+                fConnection.ExecSQL(drop);
+                dropped = true;
+            } catch (const EDatabaseError&) {
+                // Named by a constraint, or by a column that a later round drops.
+            }
+        }
     }
+}
+
+void TesterFile::RebuildTables()
+{
+    const auto rebuild = [&]<typename Row>() {
+        UnicodeString declared, columns;
+        for (size_t i = 0; i < std::size(Row::kColumns); ++i) {
+            if (!Has(Row::kTable, Row::kColumns[i]))
+                continue;
+            const UnicodeString column = UnicodeString(L"[") + Row::kColumns[i] + L"]";
+            declared += (columns.IsEmpty() ? L"" : L", ") + column + L" " + Row::kColumnTypes[i];
+            columns += (columns.IsEmpty() ? L"" : L", ") + column;
+        }
+        const UnicodeString table = Row::kTable;
+        // Not through an index, which could hold other rows than its table. The rows keep their order.
+        fConnection.ExecSQL(L"CREATE TABLE main.QuillonRows (" + declared + L")");
+        fConnection.ExecSQL(L"INSERT INTO main.QuillonRows SELECT " + columns + L" FROM main." + table +
+                            L" NOT INDEXED");
+        fConnection.ExecSQL(L"DROP TABLE main." + table);
+        fConnection.ExecSQL(L"ALTER TABLE main.QuillonRows RENAME TO " + table);
+    };
+    fConnection.WriteTogether([&] {
+        fConnection.ExecSQL(L"DROP TABLE IF EXISTS main.QuillonRows");
+        rebuild.operator()<CCustomer>();
+        rebuild.operator()<CDevice>();
+        rebuild.operator()<CResultHeader>();
+        rebuild.operator()<CResult>();
+    });
+}
+
+namespace {
+
+/// Well-formed UTF-8 in its shortest form, without surrogates.
+bool IsUtf8(std::string_view bytes)
+{
+    for (size_t at = 0; at < bytes.size();) {
+        const auto byte = [&](size_t offset) { return static_cast<unsigned char>(bytes[at + offset]); };
+        const unsigned char lead = byte(0);
+        const size_t length = lead < 0x80   ? 1
+                              : lead < 0xC2 ? 0
+                              : lead < 0xE0 ? 2
+                              : lead < 0xF0 ? 3
+                              : lead < 0xF5 ? 4
+                                            : 0;
+        if (length == 0 || at + length > bytes.size())
+            return false;
+        for (size_t i = 1; i < length; ++i)
+            if ((byte(i) & 0xC0) != 0x80)
+                return false;
+        // Too long a form, a surrogate, or beyond U+10FFFF.
+        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) || (lead == 0xF0 && byte(1) < 0x90) ||
+            (lead == 0xF4 && byte(1) >= 0x90))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+/// Printable ASCII as it stands, every other byte as "\xNN".
+UnicodeString ReadableBytes(std::string_view bytes)
+{
+    UnicodeString text;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text += code >= 0x20 && code < 0x7F && code != '\\' ? UnicodeString(static_cast<wchar_t>(code))
+                                                            : FormatText(L"\\x%02X", code);
+    }
+    return text;
+}
+
+/// The bytes that SQLite's hex() spells.
+std::string FromHex(std::wstring_view hex)
+{
+    const auto digit = [](wchar_t c) { return c <= L'9' ? c - L'0' : c - L'A' + 10; };
+    std::string bytes;
+    for (size_t at = 0; at + 1 < hex.size(); at += 2)
+        bytes += static_cast<char>(digit(hex[at]) << 4 | digit(hex[at + 1]));
+    return bytes;
+}
+
+} // namespace
+
+// What the tester writes are texts, and test numbers; text that is not UTF-8 is read with its odd bytes replaced, and
+// bytes as the text that they spell, so that the readers would take keys that the statements do not find, or two keys
+// for one. Non-ASCII texts are few, and only those are looked at closely.
+void TesterFile::RequireReadableKeys()
+{
+    const auto require = [&](const UnicodeString& table, std::span<const wchar_t* const> keys) {
+        UnicodeString columns, odd;
+        for (const UnicodeString key : keys) {
+            columns += (columns.IsEmpty() ? L"" : L", ") + (L"typeof(" + key + L"), hex(" + key + L")");
+            odd += (odd.IsEmpty() ? L"" : L" OR ") +
+                   (key == L"TestNumber" ? L"typeof(TestNumber) = 'blob' OR (typeof(TestNumber) = 'text' AND"
+                                           L" TestNumber <> '')"
+                                         : L"typeof(" + key + L") = 'blob' OR " + key + L" GLOB '*[^ -~]*'");
+        }
+        fCheckQuery.GetSQL()->SetText(L"SELECT " + columns + L" FROM main." + table + L" WHERE " + odd);
+        UnicodeString finding;
+        for (fCheckQuery.Execute(); !fCheckQuery.GetEof() && finding.IsEmpty(); fCheckQuery.Next()) {
+            for (size_t i = 0; i < keys.size() && finding.IsEmpty(); ++i) {
+                const UnicodeString type = fCheckQuery.GetField(static_cast<int>(2 * i))->GetAsString();
+                const std::string bytes =
+                    FromHex(fCheckQuery.GetField(static_cast<int>(2 * i + 1))->GetAsString().view());
+                const bool readable = UnicodeString(keys[i]) == L"TestNumber"
+                                          ? type != L"blob" && (type != L"text" || bytes.empty())
+                                          : type != L"blob" && IsUtf8(bytes);
+                if (!readable)
+                    finding = FormatText(UiText(L"IDS_KeyNotReadable").c_str(), table, keys[i], ReadableBytes(bytes));
+            }
+        }
+        fCheckQuery.Close();
+        if (!finding.IsEmpty())
+            throw EDatabaseError(finding);
+    };
+    static constexpr const wchar_t* kCustomerKeys[] = {L"CustomerNumber"};
+    static constexpr const wchar_t* kDeviceKeys[] = {L"CustomerNumber", L"IDNumber"};
+    static constexpr const wchar_t* kTestKeys[] = {L"CustomerNumber", L"IDNumber", L"TestNumber"};
+    require(CCustomer::kTable, kCustomerKeys);
+    require(CDevice::kTable, kDeviceKeys);
+    require(CResultHeader::kTable, kTestKeys);
+    require(CResult::kTable, kTestKeys);
 }
 
 bool TesterFile::CheckTesterSchema(const std::function<void()>& step)
@@ -185,8 +309,9 @@ void TesterFile::RequireTables()
 {
     const auto require = [&](const UnicodeString& table, bool isRead) {
         // Names are alike whatever their case, as SQLite compares them.
+        // A trigger's name is apart from those of tables, and an index has the name of no table.
         fCheckQuery.GetSQL()->SetText(L"SELECT type = 'table' AND sql LIKE 'CREATE TABLE%' FROM main.sqlite_schema"
-                                      " WHERE name = '" +
+                                      " WHERE type IN ('table', 'view') AND name = '" +
                                       table + L"' COLLATE NOCASE");
         bool isTable = false, isOther = false;
         for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
@@ -265,28 +390,30 @@ UnicodeString TesterFile::ColumnsOf(const UnicodeString& source) const
 
 UnicodeString TesterFile::TestsStatement() const
 {
-    // Exactly one row for each test, with the customer and the device that the import will take for it: NULL is the
-    // empty number, and of two rows with one key the later counts. A column that the test lacks is empty, and never
-    // that of its customer or device.
+    // Exactly one row for each test, with the customer and the device that the import will take for it: of two rows
+    // with one key the later counts. A column that the test lacks is empty, and never that of its customer or device.
     const auto device = [&](const wchar_t* column) { return Column(CDevice::kTable, column, CDevice::kTable); };
     return L"SELECT " + ColumnsOf<CResultHeader>(L"test") +
            L", customer.Name, device.DeviceDescription, device.Type, device.Manufacturer, device.Location"
            L" FROM tblResultsHeader test"
            L" LEFT OUTER JOIN ("
            L"SELECT *, max(Position) FROM ("
-           L"SELECT ifnull(CustomerNumber, '') AS Number, " +
-           Column(CCustomer::kTable, L"Name", CCustomer::kTable) +
+           L"SELECT " +
+           KeyValue(L"CustomerNumber") + L" AS Number, " + Column(CCustomer::kTable, L"Name", CCustomer::kTable) +
            L", row_number() OVER () AS Position FROM tblCustomer)"
            L" GROUP BY Number) customer"
-           L" ON customer.Number = ifnull(test.CustomerNumber, '')"
+           L" ON customer.Number = " +
+           KeyValue(L"CustomerNumber", L"test") +
            L" LEFT OUTER JOIN ("
            L"SELECT *, max(Position) FROM ("
-           L"SELECT ifnull(IDNumber, '') AS Number, ifnull(CustomerNumber, '') AS Owner, " +
+           L"SELECT " +
+           KeyValue(L"IDNumber") + L" AS Number, " + KeyValue(L"CustomerNumber") + L" AS Owner, " +
            device(L"DeviceDescription") + L", " + device(L"Type") + L", " + device(L"Manufacturer") + L", " +
            device(L"Location") +
            L", row_number() OVER () AS Position FROM tblIDNumbers)"
            L" GROUP BY Number, Owner) device"
-           L" ON device.Number = ifnull(test.IDNumber, '') AND device.Owner = ifnull(test.CustomerNumber, '')";
+           L" ON device.Number = " +
+           KeyValue(L"IDNumber", L"test") + L" AND device.Owner = " + KeyValue(L"CustomerNumber", L"test");
 }
 
 UnicodeString CheckColumnType(const TField& name, const TField& type, const UnicodeString& expectedType,
@@ -328,25 +455,26 @@ CDeviceMap TesterFile::ReadTesterDevices()
 
 CResultList TesterFile::ReadResults(const CWhereClause& filter)
 {
-    if (!fResultsIndexed && fConnection.GetConnected())
-        fResultsIndexed = IndexResults();
+    if (!fResultsIndexed && fConnection.GetConnected()) {
+        IndexResults();
+        fResultsIndexed = true;
+    }
     for (const auto& [name, value] : filter.Parameters)
         fQuery.SetParam(name, value);
 
     CResultList results;
     // A join in this order needs neither a sort nor a table of its own, which "rowid IN" would set up for each test.
-    ReadRows<CResult>(fResultsIndexed == true
-                          ? L"(SELECT ResultRow FROM temp.ResultIndex" + filter.Text +
-                                L") CROSS JOIN tblResults ON tblResults.rowid = ResultRow ORDER BY ResultRow"
-                          : CResult::kTable + filter.Text,
+    ReadRows<CResult>(L"(SELECT ResultRow FROM temp.ResultIndex" + filter.Text +
+                          L") CROSS JOIN tblResults ON tblResults.rowid = ResultRow ORDER BY ResultRow",
                       [&](CResult&& row) { results.push_back(std::move(row)); });
     return results;
 }
 
 CHeaderList TesterFile::ReadHeadersSharingTheirKey()
 {
-    // The key as the readers take it, with NULL for the empty value. Grouped, it costs a sort of the keys alone.
-    const UnicodeString key = L"ifnull(CustomerNumber, ''), ifnull(IDNumber, ''), ifnull(nullif(TestNumber, ''), 0)";
+    // Grouped, it costs a sort of the keys alone.
+    const UnicodeString key =
+        KeyValue(L"CustomerNumber") + L", " + KeyValue(L"IDNumber") + L", " + KeyValue(L"TestNumber");
     CHeaderList headers;
     ReadRows<CResultHeader>(UnicodeString(CResultHeader::kTable) + L" WHERE (" + key + L") IN (SELECT " + key +
                                 L" FROM " + CResultHeader::kTable + L" GROUP BY 1, 2, 3 HAVING count(*) > 1)",
@@ -359,21 +487,16 @@ void TesterFile::ReadTogether(const std::function<void()>& reads)
     fConnection.WriteTogether(reads);
 }
 
-// Tester files have no index, so each test would scan all results. A temporary table serves as one without changing
-// the file. Its columns are named as the filter names them.
-bool TesterFile::IndexResults()
+// The working copy has no index of its own, so each test would scan all results. A temporary table serves as one
+// without changing the file. Its columns are named as the filter names them, and hold the keys as the readers take
+// them.
+void TesterFile::IndexResults()
 {
-    try {
-        fConnection.ExecSQL(L"SELECT rowid FROM tblResults LIMIT 0");
-    } catch (const EDatabaseError&) {
-        return false; // A table without row ids is scanned; any other fault shows again then.
-    }
     fConnection.ExecSQL(L"CREATE TEMP TABLE IF NOT EXISTS ResultIndex (IDNumber TEXT, CustomerNumber TEXT,"
                         " TestNumber INTEGER, ResultRow INTEGER,"
                         " PRIMARY KEY (IDNumber, CustomerNumber, TestNumber, ResultRow)) WITHOUT ROWID");
-    fConnection.ExecSQL(L"INSERT INTO temp.ResultIndex SELECT ifnull(IDNumber, ''), ifnull(CustomerNumber, ''),"
-                        " ifnull(TestNumber, 0), rowid FROM tblResults");
-    return true;
+    fConnection.ExecSQL(L"INSERT INTO temp.ResultIndex SELECT " + KeyValue(L"IDNumber") + L", " +
+                        KeyValue(L"CustomerNumber") + L", " + KeyValue(L"TestNumber") + L", rowid FROM tblResults");
 }
 
 CHeaderList TesterFile::ReadResultHeaders(TDataSource* source)

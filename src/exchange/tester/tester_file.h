@@ -25,19 +25,30 @@ public:
     /// Connects unless the connection is open; false for an empty path.
     bool ConnectTesterDb(const UnicodeString& path);
 
-    /// Leaves the working copy with no index but those of its constraints, rebuilt from the tables, and raises when
-    /// its pages do not fit together. SQLite reads past much of such damage, and would give rows with values missing or
-    /// changed, or no rows at all, as if the file were sound. Call it before anything is read.
+    /// Readies the working copy for every read, in the order of the steps below, and is false where the schema check
+    /// warned. Raises as they do. Afterwards the four tables that are read are plain tables of the known columns that
+    /// the file has, holding its rows as they stand, and nothing that the file declares besides steers a read.
+    bool PrepareWorkingCopy(const std::function<void()>& step);
+
+    /// Raises when a table that the import reads is missing, or when any of the five names something else than a
+    /// table: a view could give any rows, and endless ones.
+    void RequireTables();
+    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises when its pages do not fit
+    /// together. SQLite reads past much of such damage, and would give rows with values missing or changed, or no rows
+    /// at all, as if the file were sound.
     void CheckStructure();
     /// Warns of columns whose declared type is not the expected one, and is then false. Notes which columns the file
     /// has. Calls `step` after each table.
     bool CheckTesterSchema(const std::function<void()>& step);
-    /// Raises when a table that the import reads is missing, or when any of the five names something else than a
-    /// table: a view could give any rows, and endless ones.
-    void RequireTables();
     /// Raises when the checked tables lack a column without which the import would store, or the grid show, what the
     /// tester did not write. Any other column may be missing, and reads as empty.
     void RequireColumns() const;
+    /// Makes each table that is read anew from one full read of its known columns: a table with row ids, in the file's
+    /// order of rows, with the declared types that the check found and no collation, key or constraint.
+    void RebuildTables();
+    /// Raises, naming the table and the value, where a customer number or an ID number is not valid UTF-8 text, or a
+    /// test number neither a number nor empty: read as text, two such keys could become one.
+    void RequireReadableKeys();
 
     /// The grid's statement: each test once, with its customer's name and its device's kind, type, manufacturer and
     /// location. Call it after the schema check.
@@ -76,9 +87,9 @@ public:
                                   const UnicodeString& manufacturer, const CResultHeader& test);
 
 private:
-    void DropIndexesAndVirtualColumns();
+    void DropWhatTheFileDeclares();
+    void DropVirtualColumns();
     void RequirePagesFitTogether();
-    void RebuildConstraintIndexes();
     UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
                              std::span<const wchar_t* const> types);
     bool Has(const UnicodeString& table, const UnicodeString& column) const;
@@ -88,13 +99,13 @@ private:
     /// Reads the known columns of `from`, which names the table of the row type.
     template <typename Row>
     void ReadRows(const UnicodeString& from, const std::function<void(Row&&)>& take);
-    bool IndexResults();
+    void IndexResults();
     void Update(const UnicodeString& statement, const CResultHeader& test);
 
     TUniConnection& fConnection;
     TUniQuery& fQuery;
     TUniQuery& fCheckQuery;
-    std::optional<bool> fResultsIndexed;
+    bool fResultsIndexed = false;
     /// The known columns that the file's tables have, by table. A table that was not checked has them all.
     std::map<UnicodeString, std::set<UnicodeString, TextLess>, TextLess> fPresent;
     bool fMissingTesterData = false;

@@ -2,6 +2,7 @@
 
 #include "platform/data/field.h"
 #include "platform/data/row_store.h"
+#include "platform/data/statement_watch.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/scope_exit.h"
@@ -50,17 +51,53 @@ SqliteDatabase::SqliteDatabase(const UnicodeString& clientLibrary, const Unicode
     Check(fClient.busy_timeout(handle, 1000));
     // Otherwise a quoted column name that the file lacks would be taken for a text.
     Check(fClient.db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
+    // Some thousand steps of SQLite's machine take well under a millisecond, so a look at the clock costs nothing.
+    constexpr int kStepsBetweenCalls = 1000;
+    fClient.progress_handler(handle, kStepsBetweenCalls, &SqliteDatabase::OnProgress, this);
 }
 
-void SqliteDatabase::Check(int result) const
+void SqliteDatabase::Check(int result)
 {
+    if (result == SQLITE_INTERRUPT && fStoppedBy)
+        std::exchange(fStoppedBy, nullptr)->RaiseCancel();
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
         throw EDatabaseError(ExtractFileName(fPath) + L": " + FromUtf8(fClient.errmsg(Handle())));
+}
+
+SqliteDatabase::Watched::Watched(SqliteDatabase& database) : fDatabase(database), fOuter(database.fWatch)
+{
+    // A statement that a window runs while the messages are handled is left alone: the one that it interrupts is
+    // watched.
+    StatementWatch* watch = StatementWatch::Current();
+    if (fDatabase.fHandling || !watch || watch->IsCancelled())
+        watch = nullptr;
+    fDatabase.fWatch = watch;
+    fDatabase.fStoppedBy = nullptr;
+}
+
+int SqliteDatabase::OnProgress(void* context) noexcept
+{
+    constexpr unsigned long long kMillisecondsBetweenLooks = 100;
+    auto& database = *static_cast<SqliteDatabase*>(context);
+    StatementWatch* watch = database.fWatch;
+    const unsigned long long now = GetTickCount64();
+    if (!watch || database.fHandling || now - database.fLastHandled < kMillisecondsBetweenLooks)
+        return 0;
+    database.fLastHandled = now;
+    {
+        const ScopedValue handling(database.fHandling, true);
+        watch->HandleMessages();
+    }
+    if (!watch->IsCancelled())
+        return 0;
+    database.fStoppedBy = watch;
+    return 1; // SQLite ends the statement with SQLITE_INTERRUPT.
 }
 
 SqliteStatement::SqliteStatement(std::shared_ptr<SqliteDatabase> database, const UnicodeString& sql)
     : fDatabase(std::move(database)), fClient(fDatabase->Client()), fHandle(nullptr, fClient.finalize)
 {
+    const SqliteDatabase::Watched watched(*fDatabase);
     sqlite3_stmt* handle = nullptr;
     fDatabase->Check(fClient.prepare_v2(fDatabase->Handle(), UTF8String(sql).c_str(), -1, &handle, nullptr));
     if (!handle)
@@ -119,6 +156,7 @@ UnicodeString SqliteStatement::GetDeclaredType(int column) const
 
 void SqliteStatement::Run(RowStore* rows)
 {
+    const SqliteDatabase::Watched watched(*fDatabase);
     const ScopeExit reset([&] { fClient.reset(fHandle.get()); });
     const int columnCount = rows ? GetColumnCount() : 0;
     int result;
@@ -145,6 +183,22 @@ void SqliteStatement::AddCell(sqlite3_value* value, RowStore& rows) const
             throw std::bad_alloc();
         rows.AddText({text, length});
     }
+}
+
+namespace {
+
+StatementWatch* gStatementWatch = nullptr;
+
+} // namespace
+
+StatementWatch* StatementWatch::Exchange(StatementWatch* watch)
+{
+    return std::exchange(gStatementWatch, watch);
+}
+
+StatementWatch* StatementWatch::Current()
+{
+    return gStatementWatch;
 }
 
 } // namespace System

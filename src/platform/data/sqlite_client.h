@@ -9,7 +9,7 @@
 
 // clang-format off
 #define SQLITE_CLIENT_FUNCTIONS(X) \
-    X(open_v2) X(close_v2) X(busy_timeout) X(db_config) X(errmsg) X(get_autocommit) \
+    X(open_v2) X(close_v2) X(busy_timeout) X(db_config) X(errmsg) X(get_autocommit) X(progress_handler) \
     X(prepare_v2) X(step) X(reset) X(finalize) \
     X(bind_parameter_count) X(bind_parameter_name) X(bind_null) X(bind_int64) X(bind_double) X(bind_text) \
     X(column_count) X(column_name) X(column_decltype) \
@@ -17,6 +17,8 @@
 // clang-format on
 
 namespace System {
+
+class StatementWatch;
 
 /// The functions of a SQLite DLL that is loaded by path. It stays loaded: SQLite frees its locks only at a shutdown,
 /// which would pull them from under any other user of the DLL.
@@ -37,12 +39,33 @@ public:
 
     const SqliteClient& Client() const { return fClient; }
     sqlite3* Handle() const { return fHandle.get(); }
-    void Check(int result) const;
+    /// A statement that the user has stopped raises what the StatementWatch chooses.
+    void Check(int result);
+
+    /// Lets the StatementWatch stop what SQLite does until the object ends: preparing or running one statement.
+    class Watched {
+    public:
+        explicit Watched(SqliteDatabase& database);
+        Watched(const Watched&) = delete;
+        Watched& operator=(const Watched&) = delete;
+        ~Watched() { fDatabase.fWatch = fOuter; }
+
+    private:
+        SqliteDatabase& fDatabase;
+        StatementWatch* fOuter;
+    };
 
 private:
+    static int OnProgress(void* database) noexcept;
+
     SqliteClient fClient;
     UnicodeString fPath;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> fHandle;
+    /// Of the statement that runs; null where none may be stopped.
+    StatementWatch* fWatch = nullptr;
+    const StatementWatch* fStoppedBy = nullptr;
+    unsigned long long fLastHandled = 0;
+    bool fHandling = false;
 };
 
 class RowStore;

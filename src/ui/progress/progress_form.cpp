@@ -4,6 +4,11 @@
 #include "platform/rtl/format.h"
 #include "ui/forms/wait_cursor.h"
 
+TCustomProgressDLG::~TCustomProgressDLG()
+{
+    StopWatching();
+}
+
 void TCustomProgressDLG::AfterConstruction()
 {
     TForm::AfterConstruction();
@@ -46,7 +51,29 @@ void TCustomProgressDLG::Appear()
 {
     Show();
     InitControls();
+    if (!fWatching) {
+        fOuterWatch = StatementWatch::Exchange(this);
+        fWatching = true;
+    }
     MessageLoop::ProcessAll();
+}
+
+void TCustomProgressDLG::HandleMessages() noexcept
+{
+    try {
+        MessageLoop::ProcessAll();
+    } catch (...) {
+        // The window procedures show their own; this runs inside SQLite, which no exception may pass.
+        HandleCurrentException(this);
+    }
+}
+
+void TCustomProgressDLG::StopWatching()
+{
+    if (!std::exchange(fWatching, false))
+        return;
+    if (StatementWatch::Current() == this)
+        StatementWatch::Exchange(fOuterWatch);
 }
 
 void TCustomProgressDLG::ThrowIfUserCancel() const
@@ -175,6 +202,7 @@ void TCustomProgressDLG::InitControls()
 
 void TCustomProgressDLG::FormHide(TObject*)
 {
+    StopWatching();
     BTL::AHourGlassCursor::Enable();
 }
 

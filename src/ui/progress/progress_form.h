@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/statement_watch.h"
 #include "platform/forms/controls.h"
 #include "ui/controls/label.h"
 #include "ui/progress/progress_exception.h"
@@ -7,10 +8,13 @@
 #include <cstdarg>
 
 /// What the progress windows have in common; each publishes these members itself, and has a design of its own. They
-/// are modeless, disable no other window, and handle the program's messages at every step.
-class BTL_API TCustomProgressDLG : public TForm {
+/// are modeless, disable no other window, and handle the program's messages at every step. While one that throws on a
+/// cancel is shown, it also watches the statements of the SQLite connections, so that a cancel stops one that runs
+/// long, with EProgressException.
+class BTL_API TCustomProgressDLG : public TForm, public StatementWatch {
 public:
     using TForm::TForm;
+    ~TCustomProgressDLG() override;
     void AfterConstruction() override;
 
     /// Hides the window. It does not throw for a cancel.
@@ -96,6 +100,14 @@ protected:
     bool fCheckUserCancel = false;
 
 private:
+    void HandleMessages() noexcept override;
+    bool IsCancelled() const noexcept override { return fCheckUserCancel && fUserCancel; }
+    void RaiseCancel() const override { throw kPE_UserCancel; }
+    void StopWatching();
+
+    bool fWatching = false;
+    StatementWatch* fOuterWatch = nullptr;
+
     TCTL_Label* LabelAt(int index) const;
     void ShowButton(TButton* button, bool show);
 };

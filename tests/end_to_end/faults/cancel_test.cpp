@@ -3,6 +3,9 @@
 #include "platform/forms/application.h"
 #include "support/progress_steps.h"
 
+#include <chrono>
+#include <thread>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -25,6 +28,51 @@ public:
 
 private:
     AtProgressStep fHook;
+};
+
+/// Clicks the progress dialog's Cancel button a while after the dialog first appears, from another thread, as a user's
+/// click arrives whatever the program is busy with. Remembers when it clicked.
+class CancelAfterShowing {
+public:
+    explicit CancelAfterShowing(std::chrono::milliseconds delay) : fDelay(delay) { smCurrent = this; }
+    CancelAfterShowing(const CancelAfterShowing&) = delete;
+    CancelAfterShowing& operator=(const CancelAfterShowing&) = delete;
+    ~CancelAfterShowing() { UnhookWindowsHookEx(fHook); }
+
+    std::optional<std::chrono::steady_clock::time_point> ClickedAt()
+    {
+        if (fClicker.joinable())
+            fClicker.join();
+        return fClickedAt;
+    }
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (message.message == WM_SHOWWINDOW && message.wParam && !smCurrent->fClicker.joinable())
+            for (TCustomForm* form : AllForms())
+                if (form->ClassName() == UnicodeString(L"TDLG_PROGBAR") && form->HandleAllocated() &&
+                    form->GetHandle() == message.hwnd)
+                    smCurrent->ClickLater(Named<TButton>(*form, L"fBtn_Cancel")->GetHandle());
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    void ClickLater(HWND button)
+    {
+        fClicker = std::jthread([this, button] {
+            std::this_thread::sleep_for(fDelay);
+            fClickedAt = std::chrono::steady_clock::now();
+            PostMessageW(GetParent(button), WM_COMMAND, BN_CLICKED, reinterpret_cast<LPARAM>(button));
+        });
+    }
+
+    static inline CancelAfterShowing* smCurrent = nullptr;
+
+    std::chrono::milliseconds fDelay;
+    std::optional<std::chrono::steady_clock::time_point> fClickedAt;
+    std::jthread fClicker;
+    HHOOK fHook = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
 };
 
 using Cancel = FaultTest;
@@ -82,6 +130,36 @@ TEST_F(Cancel, AtAnyStepOfAnExportKeepsWhatWasWrittenAndClaimsNoSuccess)
     }
     EXPECT_THAT(files, ElementsAre("", "", "Acme", "Acme", "Acme;A", "Acme;A;B"));
     EXPECT_EQ(Records(), before);
+}
+
+// SQLite may take long over a single statement, here the check of the file's structure, which computes a costly column
+// that a constraint names for each of the results. A Cancel during it ends the command at once.
+TEST_F(Cancel, StopsAStatementThatSQLiteTakesLongOver)
+{
+    const char* columns = "ProcedureName VARCHAR2(50), CustomerNumber VARCHAR2(50), IDNumber VARCHAR2(50),"
+                          " TestNumber INTEGER, ResultNumber INTEGER, ProcedureStepNumber INTEGER,"
+                          " FunctionName VARCHAR2(50), Picture VARCHAR2(50), Protocol BOOLEAN TRUE, WorstCase BOOLEAN,"
+                          " TestTime INTEGER, Parameter1 VARCHAR2(101), Parameter2 VARCHAR2(101),"
+                          " Parameter3 VARCHAR2(64), Parameter4 VARCHAR2(64), Min VARCHAR2(30), Max VARCHAR2(30),"
+                          " First VARCHAR2(30), Expected VARCHAR2(30), Result VARCHAR2(50), OK VARCHAR2(10)";
+    Tester(std::string("ALTER TABLE tblResults RENAME TO Written; CREATE TABLE tblResults (") + columns +
+           ", Remark VARCHAR2(128) GENERATED ALWAYS AS (length(replace(hex(zeroblob(100000 + TestTime)), '0', 'ab')))"
+           " VIRTUAL, CHECK (Remark > 0)); PRAGMA ignore_check_constraints = ON;"
+           "INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
+           " SELECT IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK FROM Written; DROP TABLE Written;"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000)"
+           " INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, TestTime) SELECT 'X', '9', i, i FROM n");
+    auto user = MakeUser();
+    const std::string before = Records();
+    CancelAfterShowing cancel(std::chrono::milliseconds(500));
+    user.Import(testerFile); // Quietly: the user has cancelled.
+    const auto ended = std::chrono::steady_clock::now();
+    const auto clicked = cancel.ClickedAt();
+    ASSERT_TRUE(clicked);
+    EXPECT_LT(ended - *clicked, std::chrono::milliseconds(1500)) << "The statement ran on after the click.";
+    ExpectNothingLeftOpen();
+    EXPECT_EQ(Records(), before);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 
 TEST_F(Cancel, IsNoticedInALongExport)

@@ -305,6 +305,135 @@ TEST_F(DamagedFile, ImportsAtOnceWhateverColumnsAndConstraintsItAdds)
     }
 }
 
+/// The first device of customer 1001, its first test and that test's steps.
+constexpr std::pair<const char*, const char*> kFirstTest[] = {
+    {"tblIDNumbers", "CustomerNumber = '1001' AND IDNumber = 'G-0001'"},
+    {"tblResultsHeader", "CustomerNumber = '1001' AND IDNumber = 'G-0001' AND TestNumber = 1"},
+    {"tblResults", "CustomerNumber = '1001' AND IDNumber = 'G-0001' AND TestNumber = 1"},
+};
+
+/// A tester file holds its rows as they stand, and only those count: the table's key order, collations, triggers,
+/// views and columns of its own steer no read, and cost no time.
+TEST_F(DamagedFile, IsImportedAsItsRowsSayWhateverItDeclaresBesideThem)
+{
+    const std::string results =
+        std::get<std::string>(DevHost::Connection(StageFolder() + L"Samples\\sample.sqlite3")
+                                  .SelectValue("SELECT sql FROM sqlite_schema WHERE name = 'tblResults'"));
+    // Ordered by its key alone, and the key compared by `collation`.
+    const auto withoutRowid = [&](const std::string& collation) {
+        std::string declared = results.substr(0, results.rfind(')')) +
+                               ", PRIMARY KEY (CustomerNumber, IDNumber, TestNumber, ResultNumber)) WITHOUT ROWID";
+        const std::string id = "\"IDNumber\" VARCHAR2(50)";
+        declared.replace(declared.find(id), id.size(), id + collation);
+        return "ALTER TABLE tblResults RENAME TO Steps; " + declared +
+               "; INSERT INTO tblResults SELECT * FROM Steps; DROP TABLE Steps";
+    };
+    // One more device of customer 1001 with a test, whose steps tell themselves apart by their remark.
+    const auto another = [](const std::string& id) {
+        std::string script;
+        for (const auto& [table, test] : kFirstTest)
+            script += std::string("CREATE TEMP TABLE Copied AS SELECT * FROM ") + table + " WHERE " + test +
+                      "; UPDATE temp.Copied SET IDNumber = '" + id + "'; INSERT INTO " + table +
+                      " SELECT * FROM temp.Copied; DROP TABLE temp.Copied;";
+        // Numbered apart, as a key with the collation must be.
+        return script + "UPDATE tblResults SET Remark = 'Other', ResultNumber = ResultNumber + 100 WHERE IDNumber = '" +
+               id + "';";
+    };
+    // The key of one step changed in its page, which SQLite finds in the place of its old key.
+    const auto moveStep = [&] {
+        std::string bytes = ReadFileBytes(testerFile);
+        for (std::size_t at = bytes.find("Moved"); at != bytes.npos; at = bytes.find("Moved", at + 1))
+            bytes.replace(bytes.rfind("G-0004", at), 6, "G-0002");
+        WriteTesterFile(bytes);
+    };
+    static constexpr char kMarked[] = "UPDATE tblResults SET Remark = 'Moved' WHERE CustomerNumber = '1001'"
+                                      " AND IDNumber = 'G-0004' AND TestNumber = 1 AND ResultNumber = 3;";
+    // About a second for each row where SQLite computes it.
+    static constexpr char kCostly[] = "ALTER TABLE tblResults ADD COLUMN Padding TEXT GENERATED ALWAYS AS"
+                                      " (length(hex(zeroblob(40000000 + ifnull(TestNumber, 0))))) VIRTUAL;";
+    struct Variant {
+        std::string rows;      // In the sound file and in the odd one.
+        std::string soundRows; // In the sound file alone: what the odd one holds in its pages.
+        std::string declared;  // In the odd file alone.
+        std::function<void()> changePages = [] {};
+    };
+    const Variant kVariants[] = {
+        {"", "", std::string(kCostly) + "CREATE VIEW Paddings AS SELECT Padding FROM tblResults"},
+        {"", "",
+         std::string(kCostly) + "CREATE TRIGGER Padded AFTER DELETE ON tblResults BEGIN SELECT old.Padding; END"},
+        {"", "",
+         std::string(kCostly) + "ALTER TABLE tblResults ADD COLUMN Padded TEXT GENERATED ALWAYS AS (Padding) VIRTUAL"},
+        {kMarked, "UPDATE tblResults SET IDNumber = 'G-0002' WHERE Remark = 'Moved'", withoutRowid(""), moveStep},
+        {another("g-0001"), "", withoutRowid(" COLLATE NOCASE")},
+        {another("G-0001 "), "", withoutRowid(" COLLATE RTRIM")},
+        {"", "", "ALTER TABLE tblResults ADD COLUMN \"rowid\" INTEGER; UPDATE tblResults SET \"rowid\" = ResultNumber"},
+        {"", "", "ALTER TABLE tblResults ADD COLUMN \"rowid\" INTEGER; UPDATE tblResults SET \"rowid\" = 1000 - oid"},
+        {"", "", "ALTER TABLE tblResults ADD COLUMN \"rowid\" INTEGER"},
+        {"", "", "CREATE TRIGGER tblResults AFTER INSERT ON tblCompany BEGIN SELECT 1; END"},
+    };
+    for (const Variant& variant : kVariants) {
+        SCOPED_TRACE(variant.rows + variant.soundRows + " | " + variant.declared);
+        RestoreRecords();
+        WriteTesterFile(sample);
+        DevHost::Connection(testerFile).ExecuteScript(variant.rows + variant.soundRows);
+        ASSERT_TRUE(MakeUser().Import(testerFile));
+        const std::vector<UnicodeString> messages = TakeMessages();
+        const std::string steps = Steps();
+
+        RestoreRecords();
+        WriteTesterFile(sample);
+        DevHost::Connection(testerFile).ExecuteScript(variant.rows + variant.declared);
+        variant.changePages();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(MakeUser().Import(testerFile));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_EQ(TakeMessages(), messages);
+        EXPECT_TRUE(Steps() == steps);
+        ExpectNothingLeftOpen();
+    }
+}
+
+/// Two keys that differ in their bytes are two keys: a file whose keys are not text would have them read alike.
+TEST_F(DamagedFile, IsRefusedWhenItsKeysAreNotText)
+{
+    // Copies the first test under other keys.
+    const auto copies = [](const std::string& customer, const std::vector<std::string>& ids) {
+        std::string script;
+        for (const std::string& id : ids)
+            for (const auto& [table, test] : kFirstTest)
+                script += std::string("CREATE TEMP TABLE Copied AS SELECT * FROM ") + table + " WHERE " + test +
+                          "; UPDATE temp.Copied SET IDNumber = " + id + ", CustomerNumber = " + customer +
+                          "; INSERT INTO " + table + " SELECT * FROM temp.Copied; DROP TABLE temp.Copied;";
+        return script;
+    };
+    constexpr const char* kAllTables[] = {"tblCustomer", "tblIDNumbers", "tblResultsHeader", "tblResults"};
+    std::string blobCustomers;
+    for (const char* table : kAllTables)
+        blobCustomers += std::string("UPDATE ") + table +
+                         " SET CustomerNumber = CAST(CustomerNumber AS BLOB)"
+                         " WHERE CustomerNumber = '1002';";
+    const std::pair<std::string, const wchar_t*> kFiles[] = {
+        {copies("'1001'", {"CAST(x'472dff3031' AS TEXT)", "CAST(x'472dfe3031' AS TEXT)"}),
+         L"tblIDNumbers, the IDNumber \"G-\\xFF01\""},
+        // Too long a form of "0": the same character, as a reader that mends it sees.
+        {copies("'1001'", {"CAST(x'472dc0b03031' AS TEXT)"}), L"tblIDNumbers, the IDNumber \"G-\\xC0\\xB001\""},
+        {blobCustomers, L"tblCustomer, the CustomerNumber \"1002\""},
+        {"UPDATE tblResults SET TestNumber = CAST(TestNumber AS BLOB) WHERE IDNumber = 'G-0003'",
+         L"tblResults, the TestNumber \"1\""},
+    };
+    const std::string before = Records();
+    for (const auto& [script, message] : kFiles) {
+        SCOPED_TRACE(script);
+        RestoreRecords();
+        WriteTesterFile(sample);
+        DevHost::Connection(testerFile).ExecuteScript(script);
+        EXPECT_FALSE(MakeUser().Import(testerFile));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(message)));
+        EXPECT_TRUE(Records() == before);
+        ExpectNothingLeftOpen();
+    }
+}
+
 TEST_F(DamagedFile, WithFlippedBits)
 {
     for (int variant = 0; variant < 70 && !HasFailure(); ++variant) {
