@@ -77,11 +77,17 @@ public:
         Print("grid_address_megabytes", fGridAddressMegabytes);
         Time("second_import", [&] { return user.Import(fTesterFile); });
         Time("export", [&] { return user.Export(fExportFolder); });
-        // The files differ in their indexes alone, which the working copy's preparation drops with its tables.
-        const UnicodeString indexedFile = fFolder + L"indexed.sqlite3";
-        Print("integrity_check_indexed", CopyWithIndexes(fTesterFile, indexedFile));
+        // The files differ in what they declare alone: indexes, which the working copy's preparation drops, and a
+        // column named "rowid", for which it makes the steps' table anew.
+        const UnicodeString indexedFile = fFolder + L"indexed.sqlite3", rebuiltFile = fFolder + L"rebuilt.sqlite3";
+        CopyChanged(fTesterFile, indexedFile,
+                    "CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber);"
+                    "CREATE INDEX TestKey ON tblResultsHeader (CustomerNumber, IDNumber, TestNumber)");
+        CopyChanged(fTesterFile, rebuiltFile, "ALTER TABLE tblResults ADD COLUMN \"rowid\" INTEGER");
+        Print("integrity_check_indexed", IntegrityCheck(indexedFile));
         Print("grid_opened", OpenGrid(user, fTesterFile));
         Print("grid_opened_indexed", OpenGrid(user, indexedFile));
+        Print("grid_opened_rebuilt", OpenGrid(user, rebuiltFile));
         Print("peak_megabytes", PeakMegabytes());
     }
 

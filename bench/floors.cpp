@@ -94,14 +94,17 @@ double StructureCheck(const UnicodeString& file)
     return watch.Seconds();
 }
 
-double CopyWithIndexes(const UnicodeString& file, const UnicodeString& copy)
+void CopyChanged(const UnicodeString& file, const UnicodeString& copy, const char* script)
 {
     if (!CopyFileW(file.c_str(), copy.c_str(), FALSE))
         throw std::runtime_error("The tester file cannot be copied.");
-    PlainDatabase(copy).Execute("CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber);"
-                                "CREATE INDEX TestKey ON tblResultsHeader (CustomerNumber, IDNumber, TestNumber)");
+    PlainDatabase(copy).Execute(script);
+}
+
+double IntegrityCheck(const UnicodeString& file)
+{
     const Stopwatch watch;
-    PlainDatabase(copy).Execute("PRAGMA integrity_check(1)");
+    PlainDatabase(file).Execute("PRAGMA integrity_check(1)");
     return watch.Seconds();
 }
 

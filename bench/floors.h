@@ -24,9 +24,11 @@ double ReadingFloor(const UnicodeString& file, const std::vector<std::string>& q
 /// Checks the structure of the file as the import does before it reads it.
 double StructureCheck(const UnicodeString& file);
 
-/// Copies the file to `copy` with indexes on the keys of the tests and of their steps. Returns the time that SQLite
-/// takes to check the copy's pages and to compare each index with its table, which the import does not.
-double CopyWithIndexes(const UnicodeString& file, const UnicodeString& copy);
+/// Copies the file to `copy`, and runs the script on the copy.
+void CopyChanged(const UnicodeString& file, const UnicodeString& copy, const char* script);
+
+/// Checks the file's pages, and compares each index with its table, which the import does not.
+double IntegrityCheck(const UnicodeString& file);
 
 /// Inserts the rows of these tables of `model` into the same tables of `target`, with prepared statements in one
 /// transaction. The rows are in memory before the clock starts.

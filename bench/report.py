@@ -105,6 +105,8 @@ def main(program):
     check, compared = large["structure_check"], large["integrity_check_indexed"]
     print(f"\nThe grid includes a check of the file's structure, which takes SQLite alone {check:.2f} s at {LARGE:,}"
           f" tests.\nWith two indexes, comparing them with their tables takes {compared:.2f} s."
+          f"\nWhere the steps' table is made anew, as for a column named rowid, the grid takes"
+          f" {large['grid_opened_rebuilt']:.2f} s against {large['grid_opened']:.2f} s."
           f"\nLoad average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
     return any(result > limit for *_, result, limit in rows)
 

@@ -110,9 +110,12 @@ protected:
                "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
                " SELECT CustomerNumber, IDNumber, " +
                number + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
-        DevHost::Connection tester(testerFile);
-        const std::string tested = RowsOf(tester, "SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2");
-        const UnicodeString count = RowsOf(tester, "SELECT count(*) FROM tblIDNumbers").c_str();
+        const auto inTester = [&](const std::string& sql) {
+            DevHost::Connection tester(testerFile);
+            return RowsOf(tester, sql);
+        };
+        const std::string tested = inTester("SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2");
+        const UnicodeString count = inTester("SELECT count(*) FROM tblIDNumbers").c_str();
         EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
         // Each report is on the device of the customer and ID number under which it was tested.
         EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"

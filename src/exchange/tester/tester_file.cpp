@@ -75,7 +75,7 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
         fPresent.clear();
         ConnectToTesterFile(fConnection, path);
         // A CHECK constraint guards nothing that the import reads, and SQLite would evaluate it for every row in the
-        // structure check, and for every row that a correction changes.
+        // structure check. The tables that are read keep none.
         fConnection.ExecSQL(L"PRAGMA ignore_check_constraints = ON");
         fConnection.ExecSQL(L"PRAGMA temp_store = MEMORY"); // For the grid's joins and the index of the results.
         fConnection.ExecSQL(L"PRAGMA cache_size = -16384"); // 16 MB: the devices are read twice.
@@ -116,8 +116,8 @@ void TesterFile::CheckStructure()
 }
 
 // Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
-// of a table without row ids: the tables are read afresh afterwards, in full and without an index. One finding is
-// enough to refuse the file, and a badly damaged file would give many.
+// of a table without row ids: such a table is made anew afterwards from a full read, and no index is left to read
+// through. One finding is enough to refuse the file, and a badly damaged file would give many.
 void TesterFile::RequirePagesFitTogether()
 {
     fCheckQuery.GetSQL()->SetText(L"PRAGMA quick_check(1)");
@@ -129,7 +129,7 @@ void TesterFile::RequirePagesFitTogether()
 }
 
 // The structure check computes a virtual generated column for every row, to check its type, and a column cannot be
-// dropped while a view, a trigger or an index names it. None of them is read: the tables are built anew.
+// dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
 void TesterFile::DropWhatTheFileDeclares()
 {
     std::vector<UnicodeString> drops;
@@ -184,6 +184,8 @@ void TesterFile::RebuildTables()
             columns += (columns.IsEmpty() ? L"" : L", ") + column;
         }
         const UnicodeString table = Row::kTable;
+        if (IsPlain(table))
+            return;
         // Not through an index, which could hold other rows than its table. The rows keep their order.
         fConnection.ExecSQL(L"CREATE TABLE main.QuillonRows (" + declared + L")");
         fConnection.ExecSQL(L"INSERT INTO main.QuillonRows SELECT " + columns + L" FROM main." + table +
@@ -200,7 +202,24 @@ void TesterFile::RebuildTables()
     });
 }
 
+// Such a table is read as it is: its rows by their row ids, its keys as they are stored, and only the known columns. A
+// table without row ids has an index of its key, and a collation is declared in the table's statement.
+bool TesterFile::IsPlain(const UnicodeString& table)
+{
+    fCheckQuery.GetSQL()->SetText(L"SELECT sql NOT LIKE '%COLLATE%' AND NOT EXISTS (SELECT 1 FROM pragma_index_list('" +
+                                  table + L"', 'main')) AND NOT EXISTS (SELECT 1 FROM pragma_table_xinfo('" + table +
+                                  L"', 'main') WHERE hidden <> 0 OR name COLLATE NOCASE IN ('rowid', 'oid', '_rowid_'))"
+                                  L" FROM main.sqlite_schema WHERE type = 'table' AND name = '" +
+                                  table + L"' COLLATE NOCASE");
+    fCheckQuery.Execute();
+    const bool plain = !fCheckQuery.GetEof() && fCheckQuery.GetField(0)->GetAsInteger() != 0;
+    fCheckQuery.Close();
+    return plain;
+}
+
 namespace {
+
+constexpr const wchar_t* kTestKeys[] = {L"CustomerNumber", L"IDNumber", L"TestNumber"};
 
 /// Well-formed UTF-8 in its shortest form, without surrogates.
 bool IsUtf8(std::string_view bytes)
@@ -254,43 +273,44 @@ std::string FromHex(std::wstring_view hex)
 
 // What the tester writes are texts, and test numbers; text that is not UTF-8 is read with its odd bytes replaced, and
 // bytes as the text that they spell, so that the readers would take keys that the statements do not find, or two keys
-// for one. Non-ASCII texts are few, and only those are looked at closely.
+// for one. The steps are looked at once their index holds their keys.
 void TesterFile::RequireReadableKeys()
 {
-    const auto require = [&](const UnicodeString& table, std::span<const wchar_t* const> keys) {
-        UnicodeString columns, odd;
-        for (const UnicodeString key : keys) {
-            columns += (columns.IsEmpty() ? L"" : L", ") + (L"typeof(" + key + L"), hex(" + key + L")");
-            odd += (odd.IsEmpty() ? L"" : L" OR ") +
-                   (key == L"TestNumber" ? L"typeof(TestNumber) = 'blob' OR (typeof(TestNumber) = 'text' AND"
-                                           L" TestNumber <> '')"
-                                         : L"typeof(" + key + L") = 'blob' OR " + key + L" GLOB '*[^ -~]*'");
-        }
-        fCheckQuery.GetSQL()->SetText(L"SELECT " + columns + L" FROM main." + table + L" WHERE " + odd);
-        UnicodeString finding;
-        for (fCheckQuery.Execute(); !fCheckQuery.GetEof() && finding.IsEmpty(); fCheckQuery.Next()) {
-            for (size_t i = 0; i < keys.size() && finding.IsEmpty(); ++i) {
-                const UnicodeString type = fCheckQuery.GetField(static_cast<int>(2 * i))->GetAsString();
-                const std::string bytes =
-                    FromHex(fCheckQuery.GetField(static_cast<int>(2 * i + 1))->GetAsString().view());
-                const bool readable = UnicodeString(keys[i]) == L"TestNumber"
-                                          ? type != L"blob" && (type != L"text" || bytes.empty())
-                                          : type != L"blob" && IsUtf8(bytes);
-                if (!readable)
-                    finding = FormatText(UiText(L"IDS_KeyNotReadable").c_str(), table, keys[i], ReadableBytes(bytes));
-            }
-        }
-        fCheckQuery.Close();
-        if (!finding.IsEmpty())
-            throw EDatabaseError(finding);
-    };
     static constexpr const wchar_t* kCustomerKeys[] = {L"CustomerNumber"};
     static constexpr const wchar_t* kDeviceKeys[] = {L"CustomerNumber", L"IDNumber"};
-    static constexpr const wchar_t* kTestKeys[] = {L"CustomerNumber", L"IDNumber", L"TestNumber"};
-    require(CCustomer::kTable, kCustomerKeys);
-    require(CDevice::kTable, kDeviceKeys);
-    require(CResultHeader::kTable, kTestKeys);
-    require(CResult::kTable, kTestKeys);
+    RequireReadableKeys(CCustomer::kTable, CCustomer::kTable, kCustomerKeys);
+    RequireReadableKeys(CDevice::kTable, CDevice::kTable, kDeviceKeys);
+    RequireReadableKeys(CResultHeader::kTable, CResultHeader::kTable, kTestKeys);
+}
+
+// Non-ASCII texts are few, and only those are looked at closely.
+void TesterFile::RequireReadableKeys(const UnicodeString& table, const UnicodeString& source,
+                                     std::span<const wchar_t* const> keys)
+{
+    UnicodeString columns, odd;
+    for (const UnicodeString key : keys) {
+        columns += (columns.IsEmpty() ? L"" : L", ") + (L"typeof(" + key + L"), hex(" + key + L")");
+        odd +=
+            (odd.IsEmpty() ? L"" : L" OR ") +
+            (key == L"TestNumber" ? L"typeof(TestNumber) = 'blob' OR (typeof(TestNumber) = 'text' AND TestNumber <> '')"
+                                  : L"typeof(" + key + L") = 'blob' OR " + key + L" GLOB '*[^ -~]*'");
+    }
+    fCheckQuery.GetSQL()->SetText(L"SELECT " + columns + L" FROM " + source + L" WHERE " + odd);
+    UnicodeString finding;
+    for (fCheckQuery.Execute(); !fCheckQuery.GetEof() && finding.IsEmpty(); fCheckQuery.Next()) {
+        for (size_t i = 0; i < keys.size() && finding.IsEmpty(); ++i) {
+            const UnicodeString type = fCheckQuery.GetField(static_cast<int>(2 * i))->GetAsString();
+            const std::string bytes = FromHex(fCheckQuery.GetField(static_cast<int>(2 * i + 1))->GetAsString().view());
+            const bool readable = UnicodeString(keys[i]) == L"TestNumber"
+                                      ? type != L"blob" && (type != L"text" || bytes.empty())
+                                      : type != L"blob" && IsUtf8(bytes);
+            if (!readable)
+                finding = FormatText(UiText(L"IDS_KeyNotReadable").c_str(), table, keys[i], ReadableBytes(bytes));
+        }
+    }
+    fCheckQuery.Close();
+    if (!finding.IsEmpty())
+        throw EDatabaseError(finding);
 }
 
 bool TesterFile::CheckTesterSchema(const std::function<void()>& step)
@@ -489,14 +509,16 @@ void TesterFile::ReadTogether(const std::function<void()>& reads)
 
 // The working copy has no index of its own, so each test would scan all results. A temporary table serves as one
 // without changing the file. Its columns are named as the filter names them, and hold the keys as the readers take
-// them.
+// them. It is made again after a failure.
 void TesterFile::IndexResults()
 {
-    fConnection.ExecSQL(L"CREATE TEMP TABLE IF NOT EXISTS ResultIndex (IDNumber TEXT, CustomerNumber TEXT,"
-                        " TestNumber INTEGER, ResultRow INTEGER,"
-                        " PRIMARY KEY (IDNumber, CustomerNumber, TestNumber, ResultRow)) WITHOUT ROWID");
+    fConnection.ExecSQL(L"DROP TABLE IF EXISTS temp.ResultIndex");
+    fConnection.ExecSQL(L"CREATE TEMP TABLE ResultIndex (IDNumber TEXT, CustomerNumber TEXT, TestNumber INTEGER,"
+                        " ResultRow INTEGER, PRIMARY KEY (IDNumber, CustomerNumber, TestNumber, ResultRow))"
+                        " WITHOUT ROWID");
     fConnection.ExecSQL(L"INSERT INTO temp.ResultIndex SELECT " + KeyValue(L"IDNumber") + L", " +
                         KeyValue(L"CustomerNumber") + L", " + KeyValue(L"TestNumber") + L", rowid FROM tblResults");
+    RequireReadableKeys(CResult::kTable, L"temp.ResultIndex", kTestKeys);
 }
 
 CHeaderList TesterFile::ReadResultHeaders(TDataSource* source)

@@ -43,11 +43,13 @@ public:
     /// Raises when the checked tables lack a column without which the import would store, or the grid show, what the
     /// tester did not write. Any other column may be missing, and reads as empty.
     void RequireColumns() const;
-    /// Makes each table that is read anew from one full read of its known columns: a table with row ids, in the file's
-    /// order of rows, with the declared types that the check found and no collation, key or constraint.
+    /// Makes each table that is read anew from one full read of its known columns, in one transaction: a table with row
+    /// ids, in the file's order of rows, with the declared types that the check found and no collation, key or
+    /// constraint. A table that has row ids, no index, no collation and no column named like the row id is kept.
     void RebuildTables();
     /// Raises, naming the table and the value, where a customer number or an ID number is not valid UTF-8 text, or a
-    /// test number neither a number nor empty: read as text, two such keys could become one.
+    /// test number neither a number nor empty: read as text, two such keys could become one. The steps' keys are
+    /// checked when they are first read, as EDatabaseError too.
     void RequireReadableKeys();
 
     /// The grid's statement: each test once, with its customer's name and its device's kind, type, manufacturer and
@@ -90,6 +92,9 @@ private:
     void DropWhatTheFileDeclares();
     void DropVirtualColumns();
     void RequirePagesFitTogether();
+    bool IsPlain(const UnicodeString& table);
+    void RequireReadableKeys(const UnicodeString& table, const UnicodeString& source,
+                             std::span<const wchar_t* const> keys);
     UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
                              std::span<const wchar_t* const> types);
     bool Has(const UnicodeString& table, const UnicodeString& column) const;
