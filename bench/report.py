@@ -19,12 +19,12 @@ CALL_LIMITS = {
     "_ARoObject.SetFloat": 22.4,
     "_CRoDatabase.CreateRecord": 21.9,
     "_CRoContainer.AddItem": 20.4,
-    "_CRoRecord._GetObject": 12.7,
-    "_ARoObject.IsNull": 10.4,
-    "_ARoObject.GetDateTime": 9.9,
-    "_ARoObject.GetInt64": 7.7,
+    "_CRoRecord._GetObject": 13.2,
+    "_ARoObject.IsNull": 10.9,
+    "_ARoObject.GetDateTime": 10.4,
+    "_ARoObject.GetInt64": 8.2,
+    "_CRoDatabase.LoadRecord": 7.7,
     "_ARoObject.SetDateTime": 7.4,
-    "_CRoDatabase.LoadRecord": 6.7,
     "_ARoObject.SetInt64": 4.9,
     "_ARoObject.GetInteger": 4.7,
     "_ARoObject.Save": 3.9,
@@ -38,13 +38,14 @@ CALL_LIMITS = {
     "_CRoCursor.Init": 1.4,
     "_CRoCursor.NewLink": 1.4,
     "_ARoObject.SetBoolean": 1.4,
+    "_CRoContainer.GetCount": 1.4,
     "_CRoCursor.Open4": 1.4,
     "_CRoDatabase.GenTestReportNo": 1.4,
     "_ARoObject.GetAString": 1.3,
-    "_CRoContainer.GetCount": 0.9,
+    "_CRoContainer.GetItem": 0.9,
 }
 OTHER_CALLS_LIMIT = 0.4
-ALL_CALLS_LIMIT = 218.5
+ALL_CALLS_LIMIT = 222.5
 
 
 def run(program, tester_file):

@@ -125,11 +125,11 @@ TEST_F(ImportValues, TheSecondTestOfADeviceAsksTheHostAgainOnlyForWhatTheTestHas
     auto second = callsOfAnImport(2);
     for (const auto& [call, count] : one)
         second[call] -= count;
-    // The customer, which is told apart from others of its name by what the run has given to whom; the device, for its
-    // next test date and its state; and the device and the report, for its due date, as the test has changed them.
-    // Department, manufacturer, kind, type and device are known from the first test, and so are the settings, which
-    // have not changed.
-    EXPECT_EQ(second["_CRoDatabase.LoadRecord"], 5);
+    // The customer, which is told apart from others of its name by what the run has given to whom; the device, as it is
+    // found, for its reports, for its next test date and for its state; and the device and the report, for its due
+    // date, as the test has changed them. Manufacturer, kind and type are known from the first test, and so are the
+    // settings, which have not changed.
+    EXPECT_EQ(second["_CRoDatabase.LoadRecord"], 7);
     EXPECT_EQ(second["_ARoObject.Save"], 3);
     EXPECT_EQ(second["CAddIn.GetAppVersionInfo"], 0);
     EXPECT_EQ(second["CAddIn.GetAddInFileName"], 0);

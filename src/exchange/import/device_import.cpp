@@ -35,26 +35,20 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
         return kNotFound;
     CDevice& device = listed->second;
 
-    // Searched first, as a device that stays where it is needs no place looked up or made. One that the run has found
-    // or made is the one to find again, and is loaded again only to be refreshed.
-    RecordId& known = fIds[{ToHostNumber(device.IDNumber), customerId}];
-    const bool refreshing = fRun.Settings().GetRefreshDeviceData();
-    AwCDevice* record = known > kNotFound && !refreshing ? nullptr : FindInventoryDevice(device, customerId);
-    if (record)
-        known = record->GetDevId();
-    const bool exists = record || (!refreshing && known > kNotFound);
-    const bool refresh = record && refreshing;
+    // Searched first, as a device that stays where it is needs no place looked up or made.
+    AwCDevice* record = FindInventoryDevice(device, customerId);
+    const bool refresh = record && fRun.Settings().GetRefreshDeviceData();
     References references{.customer = customerId};
-    if (!exists || (refresh && !KeepsItsPlace(*record, device)))
+    if (!record || (refresh && !KeepsItsPlace(*record, device)))
         ImportPlace(device, references);
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
     references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
-    if (!exists)
-        return known = CreateInventoryDevice(device, references);
+    if (!record)
+        return CreateInventoryDevice(device, references);
     if (refresh)
         Explaining(L"Unknown error while searching inventory record:\n", [&] { Refresh(*record, device, references); });
-    return known;
+    return record->GetDevId();
 }
 
 AwCDevice* DeviceImport::FindInventoryDevice(const CDevice& device, RecordId customerId)

@@ -39,8 +39,6 @@ private:
     ImportRun& fRun;
     CDeviceMap& fDevices;
     MasterDataImport fMasterData;
-    /// The host's devices that the run has found or made, by ID number as stored and customer. A run changes neither.
-    std::map<std::pair<AnsiString, RecordId>, RecordId> fIds;
 };
 
 } // namespace CVAPP

@@ -52,22 +52,16 @@ ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CR
 /// are both stored, since the reports of this run are not compared.
 bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
 {
-    const auto known = fEarlierMoments.find(deviceId);
-    if (known != fEarlierMoments.end())
-        return std::ranges::find(known->second, testDate) != known->second.end();
     return Explaining(UiText(L"IDS_Ex_SearchReport"), [&] {
-        std::vector<TDateTime> moments;
         const AwCDevice* device = fRun.Database().LoadById<AwCDevice>(deviceId);
         const auto* reports = device ? device->GetTestReportSet() : nullptr;
         for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i) {
             const AwCTestReport& report = ImportRun::Required(reports->GetItem(i));
-            if (!std::ranges::binary_search(fStoredReports, report.GetReportId()))
-                moments.push_back(report.GetEdblTimestamp1());
+            if (report.GetEdblTimestamp1() == testDate &&
+                !std::ranges::binary_search(fStoredReports, report.GetReportId()))
+                return true;
         }
-        const bool found = std::ranges::find(moments, testDate) != moments.end();
-        if (device) // A device that the host did not give is asked for again.
-            fEarlierMoments.emplace(deviceId, std::move(moments));
-        return found;
+        return false;
     });
 }
 

@@ -42,9 +42,6 @@ private:
     /// Those of this run, which say nothing about what the host had before it; in order. A set, with a node for each
     /// report among the run's other blocks, made an import of 50,000 tests a fifth slower under Wine.
     std::vector<RecordId> fStoredReports;
-    /// The moments of the reports that each device had before the run, once they were looked for: the run adds reports,
-    /// but changes none that were there.
-    std::map<RecordId, std::vector<TDateTime>> fEarlierMoments;
 };
 
 } // namespace CVAPP
