@@ -801,6 +801,32 @@ TEST_F(ImportGridTest, TheNextImportUsesACorrectedDeviceType)
     EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID FROM Device"), "c|2");
 }
 
+/// The file compares its ID numbers without their case: "B" and "b", each with its test 1, are still two devices.
+TEST_F(ImportGridTest, ACorrectionChangesOnlyItsOwnTestWhateverCollationTheFileDeclares)
+{
+    AddDevice("b", "1");
+    AddTest("b", "1", 1, "2024-12-02 08:00:00");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = NULL WHERE IDNumber IN ('B', 'b')");
+    for (const std::string table : {"tblIDNumbers", "tblResultsHeader"}) {
+        std::string declared = std::get<std::string>(
+            DevHost::Connection(testerFile).SelectValue("SELECT sql FROM sqlite_schema WHERE name = ?", {table}));
+        const std::string id = "\"IDNumber\" VARCHAR2(50)";
+        declared.replace(declared.find(id), id.size(), id + " COLLATE NOCASE");
+        Tester("ALTER TABLE " + table + " RENAME TO Written; " + declared + "; INSERT INTO " + table +
+               " SELECT * FROM Written; DROP TABLE Written");
+    }
+    Execute("INSERT INTO DevType (TYPE_ID, TYPE_NAME) VALUES (1, 'Bare')");
+    Open([](const Grid& grid) {
+        ASSERT_EQ(grid.Cells({kId, kPerson, kType}), "B||BM 1;c|Ann|BM 1;A|Ann|BM 1;b||BM 1");
+        grid.Select({0});
+        ExpectTesterQuestion({{L"E_Pruefer", L"Bea"}});
+        grid.Choose(L"ChosseTesPersonforselectedData");
+        ExpectForm<DevHost::PickDialog>([](auto& list) { list.Pick(1); });
+        grid.Choose(L"TypeforSelectedData");
+        EXPECT_EQ(grid.Cells({kId, kPerson, kType}), "B|Bea|Bare;c|Ann|BM 1;A|Ann|BM 1;b||BM 1");
+    });
+}
+
 TEST_F(ImportGridTest, ACorrectionThatFailsSaysSoAndShowsWhatItWrote)
 {
     Tester("UPDATE tblResultsHeader SET TestingPerson = ''");

@@ -2,6 +2,7 @@
 #include "end_to_end/exchange_fixture.h"
 
 using DevHost::Failure;
+using testing::AllOf;
 using testing::ElementsAre;
 
 namespace {
@@ -60,6 +61,34 @@ TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
 
 INSTANTIATE_TEST_SUITE_P(Import, TypesWithoutReferences, testing::Bool(),
                          [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
+
+// The host holds some texts as null, which its export writes as empty ones: the tests of such a customer and device go
+// to them, and nothing is made anew.
+TEST_F(MasterData, RecordsWhoseTextsTheHostHoldsAsNullAreFoundAgain)
+{
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', NULL), (2, '2', 'Bolt');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) VALUES ('A', 1, 1), (NULL, 2, 1), ('B', 2, 1)");
+    const auto records = [&] {
+        return Select("SELECT * FROM Customer") + " / " +
+               Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID FROM Device") + " / " +
+               Select("SELECT count(*) FROM DevType") + " / " + Select("SELECT count(*) FROM Location");
+    };
+    const std::string before = records();
+    ExportIntoTesterFile();
+    Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult, TestingPerson,"
+           " DravimorIDString, TesterSerialNumber)"
+           " SELECT CustomerNumber, IDNumber, 1, '2025-06-02 09:00:00', 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
+           "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
+           " SELECT CustomerNumber, IDNumber, 1, 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
+    {
+        DevHost::Connection exported(testerFile);
+        ASSERT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2"), "1|A;2|;2|B");
+    }
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(Select("SELECT DEV_ID FROM TestReport ORDER BY 1"), "1;2;3");
+}
 
 /// Whether the import refreshes customers and devices, and reads Location as a location rather than a department.
 using PlaceOptions = std::tuple<bool, bool, bool>;
@@ -311,6 +340,27 @@ TEST_F(MasterData, ADepartmentThatTheHostRefusesIsNamedOnceInTheWarning)
             "DELETE FROM TestReport; DELETE FROM Device; DELETE FROM Department");
     EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1"), Says(L"not stored: 1.")));
     EXPECT_EQ(Select("SELECT DEV_NO, K_DEPARTMENT_ID FROM Device"), "A|NULL");
+}
+
+// A look-up that fails tells nothing of what the host has: the warning names the failure, and the device whose look-up
+// failed stays without a department, but no second department of that name is made.
+TEST_F(MasterData, ADepartmentWhoseLookUpFailsIsNotMadeAgain)
+{
+    AddCustomer("1", "Acme");
+    AddDevice("A", "1");
+    AddDevice("B", "1");
+    AddTest("A", "1", 1, "2024-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1")));
+    const std::string departments = Select("SELECT * FROM Department");
+    ASSERT_EQ(departments, "1|");
+
+    AddTest("B", "1", 1, "2024-01-01");
+    // The empty name is looked up by walking all departments.
+    host.GetFunctions().FailFunction("_CRoCursor.Open1", Failure::Exception);
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1"), AllOf(Says(L"not stored: 1."), Says(L"Open1"))));
+    EXPECT_EQ(host.GetFunctions().GetFailedFunction(), "_CRoCursor.Open1");
+    EXPECT_EQ(Select("SELECT * FROM Department"), departments);
+    EXPECT_EQ(Select("SELECT DISTINCT K_DEPARTMENT_ID FROM Device WHERE K_DEPARTMENT_ID NOTNULL"), "1");
 }
 
 } // namespace

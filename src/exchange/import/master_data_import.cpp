@@ -110,8 +110,13 @@ RecordId MasterDataImport::ImportLocation(const UnicodeString& name, RecordId cu
 AwCDepartment* MasterDataImport::FindOrCreateDepartment(const UnicodeString& name)
 {
     AwCDepartment* department = nullptr;
-    fRun.Attempt([&] { department = fRun.Find<AwCDepartment>(name, {kDepartmentNameField}); });
-    if (department)
+    bool lookedUp = false;
+    fRun.Attempt([&] {
+        department = fRun.Find<AwCDepartment>(name, {kDepartmentNameField});
+        lookedUp = true;
+    });
+    // A look-up that failed does not say that the host lacks the department: one made now could be its second.
+    if (department || !lookedUp)
         return department;
     fRun.Attempt([&] {
         AwCDepartment& created = fRun.CreateOrRaise<AwCDepartment>();

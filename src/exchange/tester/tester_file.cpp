@@ -189,7 +189,7 @@ void TesterFile::RebuildTables()
         // Not through an index, which could hold other rows than its table. The rows keep their order.
         fConnection.ExecSQL(L"CREATE TABLE main.QuillonRows (" + declared + L")");
         fConnection.ExecSQL(L"INSERT INTO main.QuillonRows SELECT " + columns + L" FROM main." + table +
-                            L" NOT INDEXED");
+                            OwnTreeOf(table));
         fConnection.ExecSQL(L"DROP TABLE main." + table);
         fConnection.ExecSQL(L"ALTER TABLE main.QuillonRows RENAME TO " + table);
     };
@@ -200,6 +200,20 @@ void TesterFile::RebuildTables()
         rebuild.operator()<CResultHeader>();
         rebuild.operator()<CResult>();
     });
+}
+
+// A table without row ids is the tree of its key. Of such a table SQLite reads an index of a UNIQUE constraint that
+// holds the columns read, even where the statement says NOT INDEXED; named, its own tree is read.
+UnicodeString TesterFile::OwnTreeOf(const UnicodeString& table)
+{
+    fCheckQuery.GetSQL()->SetText(L"SELECT printf(' INDEXED BY \"%w\"', name) FROM pragma_index_list('" + table +
+                                  L"', 'main') WHERE origin = 'pk' AND (SELECT wr FROM pragma_table_list('" + table +
+                                  L"') WHERE schema = 'main')");
+    fCheckQuery.Execute();
+    const UnicodeString tree =
+        fCheckQuery.GetEof() ? UnicodeString(L" NOT INDEXED") : fCheckQuery.GetField(0)->GetAsString();
+    fCheckQuery.Close();
+    return tree;
 }
 
 // Such a table is read as it is: its rows by their row ids, its keys as they are stored, and only the known columns. A

@@ -93,6 +93,8 @@ private:
     void DropVirtualColumns();
     void RequirePagesFitTogether();
     bool IsPlain(const UnicodeString& table);
+    /// The clause after the table's name that makes a read take the table's own rows, never those of an index.
+    UnicodeString OwnTreeOf(const UnicodeString& table);
     void RequireReadableKeys(const UnicodeString& table, const UnicodeString& source,
                              std::span<const wchar_t* const> keys);
     UnicodeString CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,

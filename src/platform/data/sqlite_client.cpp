@@ -66,12 +66,11 @@ void SqliteDatabase::Check(int result)
 
 SqliteDatabase::Watched::Watched(SqliteDatabase& database) : fDatabase(database), fOuter(database.fWatch)
 {
-    // A statement that a window runs while the messages are handled is left alone: the one that it interrupts is
-    // watched.
+    // SQLite forbids the use of a connection from inside its own statement.
+    if (fDatabase.fHandling)
+        throw EDatabaseError(ExtractFileName(fDatabase.fPath) + L": The file is busy with another statement");
     StatementWatch* watch = StatementWatch::Current();
-    if (fDatabase.fHandling || !watch || watch->IsCancelled())
-        watch = nullptr;
-    fDatabase.fWatch = watch;
+    fDatabase.fWatch = watch && !watch->IsCancelled() ? watch : nullptr;
     fDatabase.fStoppedBy = nullptr;
 }
 

@@ -74,18 +74,22 @@ std::size_t BigEndian(std::string_view bytes, std::size_t offset, int width)
     return number;
 }
 
-/// The offset of the first leaf page of a table's tree. The table is not the schema's, so its pages have no file
-/// header before them.
-std::size_t FirstLeafOf(const std::string& bytes, const UnicodeString& file, const std::string& table)
+std::size_t PageSize(std::string_view bytes)
 {
-    const std::size_t pageSize = BigEndian(bytes, 16, 2) == 1 ? 65536 : BigEndian(bytes, 16, 2);
+    return BigEndian(bytes, 16, 2) == 1 ? 65536 : BigEndian(bytes, 16, 2);
+}
+
+/// The offset of the first leaf page of a table's or an index's tree. It is not the schema's, so its pages have no file
+/// header before them.
+std::size_t FirstLeafOf(const std::string& bytes, const UnicodeString& file, const std::string& tree)
+{
     std::size_t page = DevHost::ToInteger(
-        DevHost::Connection(file).SelectValue("SELECT rootpage FROM sqlite_schema WHERE name = ?", {table}));
+        DevHost::Connection(file).SelectValue("SELECT rootpage FROM sqlite_schema WHERE name = ?", {tree}));
     for (;;) {
-        const std::size_t offset = (page - 1) * pageSize;
-        if (bytes.at(offset) == 0x0D)
+        const std::size_t offset = (page - 1) * PageSize(bytes);
+        if (bytes.at(offset) == 0x0D || bytes.at(offset) == 0x0A)
             return offset;
-        EXPECT_EQ(bytes.at(offset), 0x05) << table << " page " << page;
+        EXPECT_TRUE(bytes.at(offset) == 0x05 || bytes.at(offset) == 0x02) << tree << " page " << page;
         page = BigEndian(bytes, offset + BigEndian(bytes, offset + 12, 2), 4); // The left child of the first cell.
     }
 }
@@ -236,7 +240,7 @@ TEST_F(DamagedFile, IsImportedAsItsTablesSayWhateverItsIndexesHold)
 TEST_F(DamagedFile, IsRefusedOrImportedAsItsTablesSayWhenItsIndexPagesAreDamaged)
 {
     ASSERT_EQ(BigEndian(sample, 36, 4), 0u); // No free pages: those of the new indexes follow the sample's.
-    const std::size_t pageSize = BigEndian(sample, 16, 2);
+    const std::size_t pageSize = PageSize(sample);
     WriteTesterFile(sample);
     DevHost::Connection(testerFile)
         .ExecuteScript("CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName,"
@@ -320,9 +324,10 @@ TEST_F(DamagedFile, IsImportedAsItsRowsSayWhateverItDeclaresBesideThem)
         std::get<std::string>(DevHost::Connection(StageFolder() + L"Samples\\sample.sqlite3")
                                   .SelectValue("SELECT sql FROM sqlite_schema WHERE name = 'tblResults'"));
     // Ordered by its key alone, and the key compared by `collation`.
-    const auto withoutRowid = [&](const std::string& collation) {
+    const auto withoutRowid = [&](const std::string& collation, const std::string& constraints = "") {
         std::string declared = results.substr(0, results.rfind(')')) +
-                               ", PRIMARY KEY (CustomerNumber, IDNumber, TestNumber, ResultNumber)) WITHOUT ROWID";
+                               ", PRIMARY KEY (CustomerNumber, IDNumber, TestNumber, ResultNumber)" + constraints +
+                               ") WITHOUT ROWID";
         const std::string id = "\"IDNumber\" VARCHAR2(50)";
         declared.replace(declared.find(id), id.size(), id + collation);
         return "ALTER TABLE tblResults RENAME TO Steps; " + declared +
@@ -346,6 +351,23 @@ TEST_F(DamagedFile, IsImportedAsItsRowsSayWhateverItDeclaresBesideThem)
             bytes.replace(bytes.rfind("G-0004", at), 6, "G-0002");
         WriteTesterFile(bytes);
     };
+    // The index of a constraint holds every column of the table, and so SQLite reads it in the table's place even where
+    // a read names no index. One step's value is changed in that index alone.
+    static constexpr char kCovering[] =
+        ", UNIQUE (CustomerNumber, IDNumber, TestNumber, ResultNumber, ProcedureName, ProcedureStepNumber, "
+        "FunctionName,"
+        " Picture, Remark, Protocol, WorstCase, TestTime, Parameter1, Parameter2, Parameter3, Parameter4, Min, Max,"
+        " First, Expected, Result, OK)";
+    static constexpr char kValued[] = "UPDATE tblResults SET Result = '0.0917 Ω' WHERE CustomerNumber = '1001'"
+                                      " AND IDNumber = 'G-0001' AND TestNumber = 1 AND ResultNumber = 2;";
+    const auto changeIndexedValue = [&] {
+        std::string bytes = ReadFileBytes(testerFile);
+        const std::size_t leaf = FirstLeafOf(bytes, testerFile, "sqlite_autoindex_tblResults_2");
+        const std::size_t at = bytes.find("0.0917", leaf);
+        ASSERT_LT(at, leaf + PageSize(bytes));
+        bytes[at] = '9';
+        WriteTesterFile(bytes);
+    };
     static constexpr char kMarked[] = "UPDATE tblResults SET Remark = 'Moved' WHERE CustomerNumber = '1001'"
                                       " AND IDNumber = 'G-0004' AND TestNumber = 1 AND ResultNumber = 3;";
     // About a second for each row where SQLite computes it.
@@ -366,6 +388,7 @@ TEST_F(DamagedFile, IsImportedAsItsRowsSayWhateverItDeclaresBesideThem)
         {kMarked, "UPDATE tblResults SET IDNumber = 'G-0002' WHERE Remark = 'Moved'", withoutRowid(""), moveStep},
         {another("g-0001"), "", withoutRowid(" COLLATE NOCASE")},
         {another("G-0001 "), "", withoutRowid(" COLLATE RTRIM")},
+        {kValued, "", withoutRowid("", kCovering), changeIndexedValue},
         {"", "", "ALTER TABLE tblResults ADD COLUMN \"rowid\" INTEGER; UPDATE tblResults SET \"rowid\" = ResultNumber"},
         {"", "", "ALTER TABLE tblResults ADD COLUMN \"rowid\" INTEGER; UPDATE tblResults SET \"rowid\" = 1000 - oid"},
         {"", "", "ALTER TABLE tblResults ADD COLUMN \"rowid\" INTEGER"},
