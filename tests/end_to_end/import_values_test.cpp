@@ -461,10 +461,13 @@ TEST_F(ImportValues, TheNextTestFollowsTheTaskTheHazardClassOrTheTypesInterval)
 }
 
 // A test without a date tells nothing of when the device is due: its report gets no next date, and the device keeps the
-// dates that it had, and its due date, also where it had none.
+// dates that it had, and its due date, also where it had none. A passed one still names the task that it was.
 TEST_F(ImportValues, ATestWithoutADateSetsNoDueDate)
 {
     AddCustomer("1", "Acme");
+    Execute("INSERT INTO DeviceTask (K_ID, K_TASK_KIND_ID, F_AUTO_UPDATE, F_DSGN, F_INTERVAL_0, F_INTERVAL_UNIT_0)"
+            " VALUES (8, 3, 1, 'Check', 6, 2);"
+            "INSERT INTO DeviceTaskListItem (TYPE_ID, K_TASK_ID) VALUES (1, 8)");
     const auto plans = [&] {
         return Select("SELECT DEV_NO, LAST_SAFETY_TEST, NEXT_SAFETY_TEST, F_STATUS_OF_STANDARD_TEST,"
                       " F_LAST_STANDARD_TEST, F_NEXT_STANDARD_TEST FROM Device ORDER BY DEV_NO") +
@@ -488,10 +491,11 @@ TEST_F(ImportValues, ATestWithoutADateSetsNoDueDate)
         Tester("UPDATE tblResultsHeader SET TestDate = NULL WHERE IDNumber = '" + dated + "' AND TestNumber = 2");
         EXPECT_THAT(ImportAsTaskKind(taskKindEntry), ElementsAre(Says(L"imported: 2")));
         EXPECT_EQ(plans(), before);
-        EXPECT_EQ(Select("SELECT DEV_NO, FINAL_RSLT, TEST_DATE, F_NEXT_TEST_DATE FROM TestReport JOIN Device USING"
-                         " (DEV_ID) WHERE EDBL_TIMESTAMP_1 IS NULL AND DEV_NO IN ('" +
+        EXPECT_EQ(Select("SELECT DEV_NO, FINAL_RSLT, TEST_DATE, F_NEXT_TEST_DATE, K_TASK_ID, TEST_SPEC_NAME FROM"
+                         " TestReport JOIN Device USING (DEV_ID) WHERE EDBL_TIMESTAMP_1 IS NULL AND DEV_NO IN ('" +
                          dated + "', '" + none + "') ORDER BY DEV_NO"),
-                  dated + "|0|NULL|NULL;" + none + "|3|NULL|NULL");
+                  dated + (taskKindEntry == 0 ? "|0|NULL|NULL|NULL|NULL;" : "|0|NULL|NULL|8|Check;") + none +
+                      "|3|NULL|NULL|NULL|NULL");
     }
 }
 

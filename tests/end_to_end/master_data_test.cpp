@@ -236,6 +236,41 @@ TEST_F(MasterData, CustomersOfOneNameStayApartAndOneOfItsOwnNameIsFound)
     EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "3");
 }
 
+// The host stores a customer number in its plain form, "0001" as "1", and finds each customer of one name by it: where
+// the file lists only one of them, and where it lists one under its number and the other under a new one, which takes
+// the host customer that the file does not claim, although its first test comes first. Each step's value tells its
+// customer.
+TEST_F(MasterData, CustomersOfOneNameAreToldApartByTheNumbersThatTheHostStored)
+{
+    int round = 0;
+    const auto importTests = [&](const std::vector<const char*>& customers) {
+        ++round;
+        Tester("DELETE FROM tblResultsHeader; DELETE FROM tblResults");
+        for (const char* customer : customers)
+            AddTest("D1", customer, round, "2024-01-0" + std::to_string(round));
+        Tester("UPDATE tblResults SET Result = CustomerNumber || ' V'");
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + IntToStr(static_cast<int>(customers.size())))));
+    };
+    AddCustomer("0001", "Acme");
+    AddCustomer("0002", "Acme");
+    AddDevice("D1", "0001");
+    AddDevice("D1", "0002");
+    importTests({"0001", "0002"});
+
+    Tester("DELETE FROM tblCustomer WHERE CustomerNumber = '0001'");
+    importTests({"0002"});
+
+    AddCustomer("0001", "Acme");
+    Tester("UPDATE tblCustomer SET CustomerNumber = '0005' WHERE CustomerNumber = '0002';"
+           "UPDATE tblIDNumbers SET CustomerNumber = '0005' WHERE CustomerNumber = '0002'");
+    importTests({"0005", "0001"});
+    EXPECT_EQ(Select("SELECT CUST_NO, group_concat(RSLT_VALUE) FROM Customer JOIN Device USING (CUST_ID)"
+                     " JOIN TestReport USING (DEV_ID) JOIN TestReportItem USING (REPORT_ID) JOIN TestRslt"
+                     " USING (ITEM_ID) GROUP BY CUST_ID ORDER BY CUST_NO"),
+              "1|1.0,1.0;2|2.0,2.0,5.0");
+    EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "2");
+}
+
 // The host's devices without a type go to the tester and come back with a test, beside one that the tester added. Each
 // keeps its hazard class, and its next test follows the interval that the import options give that class.
 TEST_F(MasterData, DevicesWithoutATypeGetNoneAndArePlannedByTheirHazardClass)

@@ -29,6 +29,19 @@ constexpr struct {
     {&CCustomer::Email, &AwCCustomer::SetEMail},     {&CCustomer::Remark, &AwCCustomer::SetMemo},
 };
 
+bool IsWholeNumber(const AnsiString& spelled, __int64& number)
+{
+    return BTL::IsInt(spelled) && BTL::ToInt(spelled, number);
+}
+
+/// A customer number in the form that the host gives a new customer where it is free, "0042" as "42": so the file's
+/// number and the one that the host stored for it compare alike.
+AnsiString PlainNumber(const AnsiString& spelled)
+{
+    __int64 number = 0;
+    return IsWholeNumber(spelled, number) ? AnsiString(IntToStr(number)) : spelled;
+}
+
 } // namespace
 
 RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
@@ -60,9 +73,9 @@ AwCCustomer* CustomerImport::FindCustomer(const CCustomer& customer)
         AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, {kAcronymField});
         if (!oldest)
             return nullptr;
-        const AnsiString number = ToHostNumber(customer.CustomerNumber);
+        const AnsiString number = PlainNumber(ToHostNumber(customer.CustomerNumber));
         const auto isNumbered = [&](const AwCCustomer& record) {
-            return record.GetCustNo() == number && !IsTakenByAnother(record, customer);
+            return PlainNumber(record.GetCustNo()) == number && !IsTakenByAnother(record, customer);
         };
         if (isNumbered(*oldest))
             return oldest;
@@ -86,9 +99,9 @@ bool CustomerImport::BelongsToAnother(const AwCCustomer& record, const CCustomer
     if (!fListedByHostNumber) {
         fListedByHostNumber.emplace();
         for (const auto& [number, listed] : fCustomers)
-            fListedByHostNumber->emplace(ToHostNumber(number), &listed);
+            fListedByHostNumber->emplace(PlainNumber(ToHostNumber(number)), &listed);
     }
-    const auto numbered = fListedByHostNumber->find(record.GetCustNo());
+    const auto numbered = fListedByHostNumber->find(PlainNumber(record.GetCustNo()));
     return numbered != fListedByHostNumber->end() && numbered->second != &customer &&
            StorableText(numbered->second->Name) == StorableText(customer.Name);
 }
@@ -149,7 +162,7 @@ AnsiString CustomerImport::MakeUniqueCustomerNumber(const UnicodeString& wanted)
 {
     const AnsiString spelled = ToHostNumber(wanted);
     __int64 number = 0; // Wide, so that counting on from the largest integer does not wrap.
-    const bool isNumeric = BTL::IsInt(spelled) && BTL::ToInt(spelled, number);
+    const bool isNumeric = IsWholeNumber(spelled, number);
     if (!isNumeric && !CustomerNumberUsed(wanted))
         return spelled;
     while (CustomerNumberUsed(IntToStr(number)))

@@ -37,7 +37,7 @@ private:
 
     ImportRun& fRun;
     const CCustomerMap& fCustomers;
-    /// The listed customers by their numbers as the host would spell them.
+    /// The listed customers by their numbers as the host would store them.
     std::optional<std::map<AnsiString, const CCustomer*>> fListedByHostNumber;
     /// The number in the file of the customer that this run has given each host customer to.
     std::map<RecordId, AnsiString> fGivenTo;

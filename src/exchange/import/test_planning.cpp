@@ -156,10 +156,8 @@ TDateTime AddMonthsClamped(int months, TDateTime date)
 void TestPlanning::SetReportTestDates(AwCTestReport& report, bool passed, TDateTime testDate)
 {
     report.SetTestDate(testDate);
-    if (!IsDated(testDate))
-        return; // Nothing to plan from: the next date stays empty.
     if (!passed)
-        return report.SetNextTestDate(testDate);
+        return report.SetNextTestDate(testDate); // Without a date, none.
     fRun.Attempt([&] {
         PlanNextTest(report, ImportRun::Required(fRun.Database().LoadById<AwCDevice>(report.GetDevId())), testDate);
     });
@@ -168,32 +166,34 @@ void TestPlanning::SetReportTestDates(AwCTestReport& report, bool passed, TDateT
 void TestPlanning::PlanNextTest(AwCTestReport& report, const AwCDevice& device, TDateTime testDate)
 {
     const AwCDevType* type = device.GetDevType();
-    if (!type) {
-        // The host has no interval for it, so the import's own for its hazard class serves; a task needs a type.
-        if (fTaskKindId == kStandardTest)
-            report.SetNextTestDate(AddMonthsClamped(
-                fRun.Settings().GetTestInterval(std::clamp(device.GetHazardClass(), 0, kHazardClassCount - 1)),
-                testDate));
-        return;
-    }
-
-    std::optional<TDateTime> next;
-    if (fTaskKindId == kStandardTest) {
-        next = DateAfter(testDate, IntervalFor(*type, device));
-        if (next && DateOf(*next) == 0)
-            next.reset();
-    } else {
-        const AwCDeviceTaskList* tasks = type->GetDeviceTaskList();
+    const AwCDeviceTask* task = nullptr;
+    if (fTaskKindId != kStandardTest) {
+        // A task needs a type that lists tasks.
+        const AwCDeviceTaskList* tasks = type ? type->GetDeviceTaskList() : nullptr;
         if (!tasks)
             return;
-        if (const AwCDeviceTask* task = FindTask(tasks)) {
+        if ((task = FindTask(tasks))) {
             report.SetTaskId(task->GetId());
             report.SetTestSpecName(task->GetDsgn());
             if (task->GetAutoUpdate() == 0)
                 return;
-            const TestInterval interval = IntervalFor(*task, device);
-            next = interval.unit == kIU_None ? testDate : DateAfter(testDate, interval);
         }
+    }
+    if (!IsDated(testDate))
+        return; // Nothing to plan from: the next date stays empty, while the report still names its task.
+
+    std::optional<TDateTime> next;
+    if (!type) {
+        // The host has no interval for it, so the import's own for its hazard class serves.
+        next = AddMonthsClamped(
+            fRun.Settings().GetTestInterval(std::clamp(device.GetHazardClass(), 0, kHazardClassCount - 1)), testDate);
+    } else if (task) {
+        const TestInterval interval = IntervalFor(*task, device);
+        next = interval.unit == kIU_None ? testDate : DateAfter(testDate, interval);
+    } else if (fTaskKindId == kStandardTest) {
+        next = DateAfter(testDate, IntervalFor(*type, device));
+        if (next && DateOf(*next) == 0)
+            next.reset();
     }
     report.SetNextTestDate(next ? *next : AddMonthsClamped(type->GetTestInterval(), testDate));
 }
