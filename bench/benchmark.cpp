@@ -70,7 +70,9 @@ public:
                 dialog.result = mrCancel;
         });
 
+        const auto callsBefore = host.GetFunctions().GetCallCounts();
         Time("import", [&] { return user.Import(fTesterFile); });
+        PrintCalls(callsBefore, host.GetFunctions().GetCallCounts());
         Print("grid", fGridSeconds);
         Print("grid_address_megabytes", fGridAddressMegabytes);
         Time("second_import", [&] { return user.Import(fTesterFile); });
@@ -125,6 +127,19 @@ public:
     }
 
 private:
+    /// The host calls of the first import by "Class.Method", and the tests of the file. The counts are the same on
+    /// every machine.
+    void PrintCalls(const std::map<std::string, std::int64_t>& before,
+                    const std::map<std::string, std::int64_t>& after) const
+    {
+        Print("tests", static_cast<double>(CountRows(fTesterFile, "tblResultsHeader")));
+        for (const auto& [name, calls] : after) {
+            const auto earlier = before.find(name);
+            Print(("calls:" + name).c_str(),
+                  static_cast<double>(calls - (earlier == before.end() ? 0 : earlier->second)));
+        }
+    }
+
     /// The whole command, from the menu to the closing of its last dialog.
     static void Time(const char* name, const std::function<bool()>& command)
     {

@@ -10,6 +10,42 @@ from pathlib import Path
 SCRIPTS = Path(__file__).resolve().parent.parent / "scripts"
 SMALL, LARGE = 5_000, 50_000
 RUNS = 3
+# Host calls of the first import per test, by "Class.Method": a count, the same on every machine. Each limit lies less
+# than one call above the count, so that one call more for each test misses it. Functions that are called less than
+# once in two tests are summed up as "other".
+CALL_LIMITS = {
+    "_ARoObject.SetAString": 39.4,
+    "_ARoObject.SetInteger": 31.9,
+    "_ARoObject.SetFloat": 22.4,
+    "_CRoDatabase.CreateRecord": 21.9,
+    "_CRoContainer.AddItem": 20.4,
+    "_CRoRecord._GetObject": 13.2,
+    "_ARoObject.IsNull": 10.9,
+    "_ARoObject.GetDateTime": 10.4,
+    "_ARoObject.GetInt64": 8.2,
+    "_CRoDatabase.LoadRecord": 7.7,
+    "_ARoObject.SetDateTime": 7.4,
+    "_ARoObject.SetInt64": 4.9,
+    "_ARoObject.GetInteger": 4.7,
+    "_ARoObject.Save": 3.9,
+    "_CRoRecord._SetObject": 3.9,
+    "_CRoCursor.isEof": 2.9,
+    "_ARoObject.SetAMemo": 1.9,
+    "_CRoCursor.Next": 1.9,
+    "_CRoCursor.getCurRecord": 1.9,
+    "_CRoCursor.Close": 1.4,
+    "_CRoCursor.DelLink": 1.4,
+    "_CRoCursor.Init": 1.4,
+    "_CRoCursor.NewLink": 1.4,
+    "_ARoObject.SetBoolean": 1.4,
+    "_CRoContainer.GetCount": 1.4,
+    "_CRoCursor.Open4": 1.4,
+    "_CRoDatabase.GenTestReportNo": 1.4,
+    "_ARoObject.GetAString": 1.3,
+    "_CRoContainer.GetItem": 0.9,
+}
+OTHER_CALLS_LIMIT = 0.4
+ALL_CALLS_LIMIT = 222.5
 
 
 def run(program, tester_file):
@@ -32,6 +68,18 @@ def measure(program):
     return [{name: statistics.median(each[name] for each in size) for name in size[0]} for size in runs.values()]
 
 
+def call_rows(figures):
+    calls = {name.removeprefix("calls:"): count / figures["tests"]
+             for name, count in figures.items() if name.startswith("calls:") and count > 0}
+    listed = sorted((name for name, count in calls.items() if count >= 0.5 or name in CALL_LIMITS),
+                    key=lambda name: -calls[name])
+    other = sum(count for name, count in calls.items() if name not in listed)
+    rows = [(f"host calls per imported test: `{name}`", calls[name], CALL_LIMITS.get(name, 0)) for name in listed]
+    rows += [("host calls per imported test: other", other, OTHER_CALLS_LIMIT),
+             ("host calls per imported test: all", sum(calls.values()), ALL_CALLS_LIMIT)]
+    return [(what, "", "", f"{count:.2f}", count, limit) for what, count, limit in rows]
+
+
 def main(program):
     small, large = measure(program)
     ratios = [
@@ -44,20 +92,22 @@ def main(program):
     ]
     ratios.append(("opening the grid, the file with two indexes", large["grid_opened_indexed"], "without",
                    large["grid_opened"], 2))
-    rows = [(what, f"{time:.2f} s", f"{label}: {base:.2f} s", time / base, limit, "times")
+    rows = [(what, f"{time:.2f} s", f"{label}: {base:.2f} s", f"{time / base:.1f} times", time / base, limit)
             for what, time, label, base, limit in ratios]
-    rows.append((f"peak memory at {LARGE:,} tests", "", "", large["peak_megabytes"], 600, "MB"))
+    peak = large["peak_megabytes"]
+    rows.append((f"peak memory at {LARGE:,} tests", "", "", f"{peak:.1f} MB", peak, 600))
+    rows += call_rows(large)
 
     print("| what | time | against | result | limit |\n|---|---|---|---|---|")
-    for what, time, against, result, limit, unit in rows:
-        print(f"| {what} | {time} | {against} | {result:.1f} {unit} | {limit}{', MISSED' * (result > limit)} |")
+    for what, time, against, shown, result, limit in rows:
+        print(f"| {what} | {time} | {against} | {shown} | {limit}{', MISSED' * (result > limit)} |")
     check, compared = large["structure_check"], large["integrity_check_indexed"]
     print(f"\nThe grid includes a check of the file's structure, which takes SQLite alone {check:.2f} s at {LARGE:,}"
           f" tests.\nWith two indexes, comparing them with their tables takes {compared:.2f} s."
           f"\nWhere the steps' table is made anew, as for a column named rowid, the grid takes"
           f" {large['grid_opened_rebuilt']:.2f} s against {large['grid_opened']:.2f} s."
           f"\nLoad average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores.")
-    return any(result > limit for *_, result, limit, _ in rows)
+    return any(result > limit for *_, result, limit in rows)
 
 
 sys.exit(main(sys.argv[1]) if len(sys.argv) == 2 else __doc__)

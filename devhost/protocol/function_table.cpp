@@ -31,6 +31,15 @@ int FunctionTable::GetFetchCount(const std::string& name) const
     return found == fFetchCounts.end() ? 0 : found->second;
 }
 
+std::map<std::string, std::int64_t> FunctionTable::GetCallCounts() const
+{
+    std::map<std::string, std::int64_t> counts;
+    for (const auto& [name, calls] : fCallCounts)
+        if (calls > 0)
+            counts.emplace(name, calls);
+    return counts;
+}
+
 std::vector<std::string> FunctionTable::Record(const std::function<void()>& action)
 {
     std::vector<std::string> calls;

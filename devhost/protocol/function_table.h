@@ -56,6 +56,8 @@ public:
     const std::string& GetFailedFunction() const { return fFailedFunction; }
 
     std::int64_t GetCallCount() const { return fCallCount; }
+    /// The calls of each function since the table was made, by name; functions never called are left out.
+    std::map<std::string, std::int64_t> GetCallCounts() const;
     int GetFetchCount(const std::string& name) const;
     /// The names of the functions that are called while `action` runs.
     std::vector<std::string> Record(const std::function<void()>& action);
@@ -77,7 +79,8 @@ private:
     class TypedEntry<Function, Result(Arguments...)> : public Entry {
     public:
         TypedEntry(FunctionTable& table, std::string name, Fails fails, std::function<Result(Arguments...)> body)
-            : fTable(table), fName(std::move(name)), fFails(fails), fBody(std::move(body))
+            : fTable(table), fName(std::move(name)), fCalls(table.fCallCounts[fName]), fFails(fails),
+              fBody(std::move(body))
         {
             smCurrent = this;
         }
@@ -90,6 +93,7 @@ private:
         {
             if (!smCurrent)
                 throw HostError(L"The host is gone.");
+            ++smCurrent->fCalls; // Here rather than by name in Admit, which would cost a search a call.
             if (!smCurrent->fTable.Admit(smCurrent->fName, smCurrent->fFails))
                 return Result();
             return smCurrent->fBody(arguments...);
@@ -99,6 +103,7 @@ private:
 
         FunctionTable& fTable;
         std::string fName;
+        std::int64_t& fCalls;
         Fails fFails;
         std::function<Result(Arguments...)> fBody;
     };
@@ -117,6 +122,8 @@ private:
     std::map<std::string, std::unique_ptr<Entry>> fEntries;
     std::set<std::string> fOmitted;
     std::map<std::string, int> fFetchCounts;
+    /// Kept apart from the entries, which a function that is served again replaces.
+    std::map<std::string, std::int64_t> fCallCounts;
     std::int64_t fCallCount = 0;
     std::vector<std::string>* fRecording = nullptr;
     std::optional<PlannedFailure> fPlannedFailure;

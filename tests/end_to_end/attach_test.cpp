@@ -82,7 +82,9 @@ TEST_F(TheDll, AFactoryMakesADatabaseThatMakesRecordObjects)
 
     addIn.GetExport<void(void*)>("ARoObject", "DelObject")(host.GetPeers().Get<DevHost::Peer>(record).Proxy);
     addIn.GetExport<void(void*)>("CRoDatabase", "DelObject")(database);
-    EXPECT_EQ(host.GetFunctions().GetCallCount(), 2); // One NewLink each
+    EXPECT_EQ(host.GetFunctions().GetCallCount(), 2);
+    const std::map<std::string, std::int64_t> eachOnce = {{"_CRoDatabase.NewLink", 1}, {"_CRoRecord.NewLink", 1}};
+    EXPECT_EQ(host.GetFunctions().GetCallCounts(), eachOnce);
 }
 
 TEST_F(TheDll, LoadsAndUnloadsWithoutCallingTheHost)

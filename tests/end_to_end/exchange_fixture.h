@@ -116,6 +116,24 @@ protected:
     std::string Select(const std::string& sql) { return RowsOf(host.GetDatabase(), sql); }
     void Execute(const std::string& script) { host.GetDatabase().ExecuteScript(script); }
 
+    std::vector<std::string> Tables()
+    {
+        std::vector<std::string> tables;
+        for (const DevHost::Row& row : host.GetDatabase().Select("SELECT name FROM sqlite_schema WHERE type = 'table'"))
+            tables.push_back(std::get<std::string>(row[0]));
+        return tables;
+    }
+
+    /// Every record of the host's database, a line each: "Table: a|b".
+    std::string Records()
+    {
+        std::string records;
+        for (const std::string& table : Tables())
+            for (const DevHost::Row& row : host.GetDatabase().Select("SELECT * FROM " + table))
+                records += table + ": " + TextOf(row) + "\n";
+        return records;
+    }
+
     TempFolder folder;
     DevHost::Host host;
     const UnicodeString testerFile =

@@ -106,6 +106,53 @@ TEST_F(ImportValues, AFirstImportStoresEveryValueAndASecondAddsNothing)
     EXPECT_EQ(ReadFileBytes(testerFile), fileBefore);
 }
 
+TEST_F(ImportValues, TheSecondTestOfADeviceAsksTheHostAgainOnlyForWhatTheTestHasChanged)
+{
+    const auto callsOfAnImport = [&](int tests) {
+        Execute("DELETE FROM TestRslt; DELETE FROM TestReportItem; DELETE FROM TestReport; DELETE FROM Device;"
+                "DELETE FROM DevType; DELETE FROM DevKind; DELETE FROM Manufacturer; DELETE FROM Department;"
+                "DELETE FROM Customer");
+        Tester("DELETE FROM tblResultsHeader; DELETE FROM tblResults");
+        for (int test = 1; test <= tests; ++test)
+            AddTest("A", "1", test, "2024-01-0" + std::to_string(test));
+        std::map<std::string, int> counts;
+        for (const std::string& call : host.GetFunctions().Record([&] { Import(); }))
+            ++counts[call];
+        return counts;
+    };
+    AddCustomerWithDevice();
+    const auto one = callsOfAnImport(1);
+    auto second = callsOfAnImport(2);
+    for (const auto& [call, count] : one)
+        second[call] -= count;
+    // The customer, which is told apart from others of its name by what the run has given to whom; the device, as it is
+    // found, for its reports, for its next test date and for its state; and the device and the report, for its due
+    // date, as the test has changed them. Manufacturer, kind and type are known from the first test, and so are the
+    // settings, which have not changed.
+    EXPECT_EQ(second["_CRoDatabase.LoadRecord"], 7);
+    EXPECT_EQ(second["_ARoObject.Save"], 3);
+    EXPECT_EQ(second["CAddIn.GetAppVersionInfo"], 0);
+    EXPECT_EQ(second["CAddIn.GetAddInFileName"], 0);
+}
+
+TEST_F(ImportValues, AnOptionChangedDuringARunHoldsFromTheNextTestOn)
+{
+    AddCustomerWithDevice();
+    AddDevice("B", "1");
+    AddTest("A", "1", 1, "2024-01-01");
+    AddTest("B", "1", 2, "2024-01-02");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = NULL WHERE IDNumber = 'A'");
+    Import([&] {
+        // Asked during the first test.
+        ExpectAddInForm(L"TDLG_TesterInfo", [&](TCustomForm& dialog) {
+            SetOption(L"Import all measure value", false);
+            Named<TEdit>(dialog, L"E_Pruefer")->SetText(L"Ann");
+            ClickControl(Named<TButton>(dialog, L"fB_OK"));
+        });
+    });
+    EXPECT_EQ(Select("SELECT DEV_NO, F_USER_DEF_0 IS NOT NULL FROM Device ORDER BY DEV_NO"), "A|1;B|0");
+}
+
 TEST_F(ImportValues, OptionsDecideWhatIsRefreshedAndWhereADeviceStands)
 {
     AddFullRecords();

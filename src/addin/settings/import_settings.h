@@ -14,6 +14,8 @@ inline constexpr std::array<int, kHazardClassCount> kDefaultTestIntervals = {0, 
 class CIniFile : public AWU::CIniFile {
 public:
     CIniFile() { Load(); }
+    /// On the add-in's file at that path, which saves asking the host for it.
+    explicit CIniFile(const UnicodeString& path) : AWU::CIniFile(false, path) { Load(); }
 
     /// Writes the file, whether or not a value was changed.
     void SaveChanges();

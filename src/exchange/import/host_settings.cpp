@@ -32,19 +32,17 @@ HostTestIntervals ReadHostTestIntervals()
     return intervals;
 }
 
-bool ReadReportProtection()
-{
-    return HostOptions().Flag(L"DefaultReportProtection");
-}
-
-std::optional<ServiceProvider> ReadServiceProvider()
+ReportOptions ReadReportOptions()
 {
     const HostOptions options;
-    if (!options.Flag(L"ServiceProviderActive"))
-        return std::nullopt;
-    return ServiceProvider{options.Text(L"ServiceProviderNo"), options.Text(L"ServiceProviderName"),
-                           options.Text(L"ServiceProviderStreet"), options.Text(L"ServiceProviderZipCode"),
-                           options.Text(L"ServiceProviderCity")};
+    ReportOptions read;
+    read.protection = options.Flag(L"DefaultReportProtection");
+    if (options.Flag(L"ServiceProviderActive"))
+        read.serviceProvider =
+            ServiceProvider{options.Text(L"ServiceProviderNo"), options.Text(L"ServiceProviderName"),
+                            options.Text(L"ServiceProviderStreet"), options.Text(L"ServiceProviderZipCode"),
+                            options.Text(L"ServiceProviderCity")};
+    return read;
 }
 
 } // namespace CVAPP

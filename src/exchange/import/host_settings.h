@@ -19,9 +19,6 @@ struct TestInterval {
 using HostTestIntervals = std::array<TestInterval, kHazardClassCount>;
 HostTestIntervals ReadHostTestIntervals();
 
-/// Whether new reports are protected against changes.
-bool ReadReportProtection();
-
 /// The company that carried out the tests.
 struct ServiceProvider {
     UnicodeString number;
@@ -31,7 +28,16 @@ struct ServiceProvider {
     UnicodeString city;
 };
 
-/// Nothing unless the host has one switched on.
-std::optional<ServiceProvider> ReadServiceProvider();
+/// What a new report takes from the host's settings.
+struct ReportOptions {
+    /// Whether it is protected against changes.
+    bool protection = false;
+    /// Nothing unless the host has one switched on.
+    std::optional<ServiceProvider> serviceProvider;
+};
+
+/// Read for every report, so that a change of the file during a run is heard from the next test on. It looks at the
+/// file once.
+ReportOptions ReadReportOptions();
 
 } // namespace CVAPP

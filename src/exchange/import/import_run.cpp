@@ -1,6 +1,7 @@
 #include "exchange/import/import_run.h"
 
 #include "addin/texts.h"
+#include "addin/utility_add_in.h"
 #include "addin/version.h"
 #include "exchange/host_text.h"
 #include "host/add_in.h"
@@ -27,6 +28,17 @@ namespace {
 constexpr int kIdField = 0;
 
 } // namespace
+
+ImportRun::ImportRun(AW::CRoDatabase& database)
+    : fDatabase(database), fSettingsPath(AWU::ThisAddIn().GetIniFileName()), fSettings(std::in_place, fSettingsPath)
+{}
+
+void ImportRun::BeginTest()
+{
+    // Reading them is cheap from the cache of the file's values, but asks the host whether it has task kinds.
+    if (!TCachedIniFile::IsUnchanged(fSettingsPath))
+        fSettings.emplace(fSettingsPath);
+}
 
 AW::ARoObject* ImportRun::Find(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
                                std::initializer_list<RecordId> ids)

@@ -39,13 +39,15 @@ UnicodeString WithVersion(const UnicodeString& explanation);
 /// What the steps of one import run share.
 class ImportRun {
 public:
-    explicit ImportRun(AW::CRoDatabase& database) : fDatabase(database) {}
+    explicit ImportRun(AW::CRoDatabase& database);
 
     AW::CRoDatabase& Database() const { return fDatabase; }
 
-    /// As they were when the present test began.
+    /// As they were when the present test began: a user who changes the options during a run is heard from the next
+    /// test on.
     const CIniFile& Settings() const { return *fSettings; }
-    void BeginTest() { fSettings.emplace(); }
+    /// Reads the settings again when their file has changed.
+    void BeginTest();
 
     /// Looks a record up by a name, in the spelling in which it would have been stored, and by the ids that follow.
     /// What the host holds as null is found as an empty value, which is what the export wrote for it: an empty name
@@ -115,7 +117,8 @@ private:
     using LookUp = std::tuple<HKRO::EClass, std::vector<int>, UnicodeString, std::vector<RecordId>>;
 
     AW::CRoDatabase& fDatabase;
-    std::optional<CIniFile> fSettings{std::in_place};
+    const UnicodeString fSettingsPath;
+    std::optional<CIniFile> fSettings;
     /// The ids that walks have found in this run. A run changes none of the fields that it searches by, so a record
     /// found stays the one to find; one found by none may be created, and so is searched for again.
     std::map<LookUp, RecordId> fWalked;

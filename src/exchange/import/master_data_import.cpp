@@ -64,13 +64,16 @@ template <typename Record>
 RecordId MasterDataImport::FindOrCreate(const Lookup<Record>& lookup, const UnicodeString& name,
                                         const std::function<void(Record&)>& fill)
 {
-    const RecordId found = Explaining(UiText(lookup.searchErrorKey), [&] {
+    RecordId& known = fIds[{Record::kClass, name}];
+    if (known > kNotFound)
+        return known;
+    known = Explaining(UiText(lookup.searchErrorKey), [&] {
         const Record* record = fRun.Find<Record>(name, {lookup.nameField});
         return record ? (record->*lookup.getId)() : kNotFound;
     });
-    if (found != kNotFound)
-        return found;
-    return Explaining(UiText(lookup.createErrorKey), [&] {
+    if (known != kNotFound)
+        return known;
+    known = Explaining(UiText(lookup.createErrorKey), [&] {
         Record* record = fRun.CreateOrNote<Record>();
         if (!record)
             return kNoRecord;
@@ -78,6 +81,7 @@ RecordId MasterDataImport::FindOrCreate(const Lookup<Record>& lookup, const Unic
         ImportRun::SaveOrRaise(*record);
         return CreatedId((record->*lookup.getId)());
     });
+    return known;
 }
 
 RecordId MasterDataImport::ImportLocation(const UnicodeString& name, RecordId customerId)
@@ -148,32 +152,52 @@ RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufactur
     if (device.Type.IsEmpty() && device.DeviceDescription.IsEmpty() && device.Class.IsEmpty())
         return kNoRecord;
     const UnicodeString wanted = TypeNameOf(device);
+    RecordId& known = fTypeIds[{wanted, manufacturerId, kindId}];
+    if (known > kNotFound) {
+        UpdateDeviceType(known, nullptr, device);
+        return known;
+    }
     for (int attempt = 0;; ++attempt) {
         const UnicodeString name = NumberedTypeName(wanted, attempt);
         if (auto* type = fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField, kTypeKindField},
                                                {manufacturerId, kindId})) {
-            const RecordId id = type->GetTypeId();
-            UpdateDeviceType(*type, device);
-            return id;
+            known = type->GetTypeId();
+            UpdateDeviceType(known, type, device);
+            return known;
         }
         // A manufacturer has each type name once, so a namesake of another kind takes the name.
         if (!fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField}, {manufacturerId})) {
             device.Type = name;
-            return CreateDeviceType(device, manufacturerId, kindId);
+            known = CreateDeviceType(device, manufacturerId, kindId);
+            return known;
         }
     }
 }
 
-void MasterDataImport::UpdateDeviceType(AwCDevType& type, const CDevice& device)
+MasterDataImport::TypeDetails MasterDataImport::DetailsOf(const CDevice& device)
+{
+    return {device.Class,  device.Standard,    device.TestInterval,     device.RCDType,
+            device.RCDIDN, device.CableLength, device.CableCrossection, device.Power};
+}
+
+/// `type` may be null for a type that was found before; it is loaded only when there is something to write.
+void MasterDataImport::UpdateDeviceType(RecordId typeId, AwCDevType* type, const CDevice& device)
 {
     if (!fRun.Settings().GetRefreshDeviceData())
         return;
+    const TypeDetails details = DetailsOf(device);
+    if (const auto refreshed = fRefreshedTypes.find(typeId);
+        refreshed != fRefreshedTypes.end() && refreshed->second == details)
+        return;
+    fRefreshedTypes.erase(typeId);
     fRun.Attempt([&] {
-        WriteCommonDetails(type, device);
-        SetIfPlainNumber(type, &AwCDevType::SetLineLength, device.CableLength);
-        SetIfPlainNumber(type, &AwCDevType::SetLeadCrossSection, device.CableCrossection);
-        SetIfPlainNumber(type, &AwCDevType::SetNominalPower1, device.Power);
-        ImportRun::SaveOrRaise(type);
+        AwCDevType& record = type ? *type : ImportRun::Required(fRun.Database().LoadById<AwCDevType>(typeId));
+        WriteCommonDetails(record, device);
+        SetIfPlainNumber(record, &AwCDevType::SetLineLength, device.CableLength);
+        SetIfPlainNumber(record, &AwCDevType::SetLeadCrossSection, device.CableCrossection);
+        SetIfPlainNumber(record, &AwCDevType::SetNominalPower1, device.Power);
+        ImportRun::SaveOrRaise(record);
+        fRefreshedTypes.emplace(typeId, details);
     });
 }
 

@@ -29,11 +29,23 @@ private:
     RecordId FindOrCreate(const Lookup<Record>& lookup, const UnicodeString& name,
                           const std::function<void(Record&)>& fill);
 
-    void UpdateDeviceType(HKRO::AwCDevType& type, const CDevice& device);
+    void UpdateDeviceType(RecordId typeId, HKRO::AwCDevType* type, const CDevice& device);
     RecordId CreateDeviceType(const CDevice& device, RecordId manufacturerId, RecordId kindId);
+
+    /// What a refresh writes into a type from a device.
+    using TypeDetails = std::tuple<UnicodeString, UnicodeString, int, UnicodeString, UnicodeString, UnicodeString,
+                                   UnicodeString, UnicodeString>;
+    static TypeDetails DetailsOf(const CDevice& device);
 
     ImportRun& fRun;
     std::optional<HostTestIntervals> fHostTestIntervals;
+    // What the run has found or made, by what it looks for. A run changes none of the fields that it searches by, and
+    // a record that it made is the only one by its name, so each search would give the same again.
+    std::map<std::pair<HKRO::EClass, UnicodeString>, RecordId> fIds;
+    /// By the type's name as the device would have it, its manufacturer and its kind.
+    std::map<std::tuple<UnicodeString, RecordId, RecordId>, RecordId> fTypeIds;
+    /// What the last refresh of each type wrote, as long as it was stored: the same again would change nothing.
+    std::map<RecordId, TypeDetails> fRefreshedTypes;
 };
 
 } // namespace CVAPP

@@ -77,10 +77,11 @@ RecordId ReportImport::StoreReport(const CResultHeader& test, const CResultList&
     report->SetFinalRslt(finalResult);
     report->SetMemo(ToHostText(test.Remark));
     WriteTester(*report, test);
-    report->SetProtected(ReadReportProtection());
+    const ReportOptions options = ReadReportOptions();
+    report->SetProtected(options.protection);
     report->SetEdblTimestamp1(test.TestDate);
-    if (const auto provider = ReadServiceProvider())
-        WriteServiceProvider(*report, *provider);
+    if (options.serviceProvider)
+        WriteServiceProvider(*report, *options.serviceProvider);
     ImportMeasuredValues(fRun, *report, results, fDescriptions);
     fPlanning.SetReportTestDates(*report, finalResult == kFR_Passed, test.TestDate);
     return report->Save(true) ? report->GetReportId() : kNotFound;

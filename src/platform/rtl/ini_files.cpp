@@ -198,6 +198,12 @@ TCachedIniFile::TCachedIniFile(const UnicodeString& fileName) : TIniFile(fileNam
         fMemory = {stamp, {}};
 }
 
+bool TCachedIniFile::IsUnchanged(const UnicodeString& fileName)
+{
+    const auto stamp = SettledStampOf(fileName);
+    return stamp && stamp == Memory::Of(fileName).stamp;
+}
+
 UnicodeString TCachedIniFile::ReadString(const UnicodeString& section, const UnicodeString& key,
                                          const UnicodeString& fallback) const
 {

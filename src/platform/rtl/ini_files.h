@@ -73,6 +73,10 @@ class FRAMEWORK_API TCachedIniFile : public TIniFile {
 public:
     explicit TCachedIniFile(const UnicodeString& fileName);
 
+    /// Whether a TCachedIniFile made now would read what the last one made of the file read: the file has kept its
+    /// size and time, and the process has not written to it since. It looks at the file once.
+    static bool IsUnchanged(const UnicodeString& fileName);
+
     UnicodeString ReadString(const UnicodeString& section, const UnicodeString& key,
                              const UnicodeString& fallback) const override;
 

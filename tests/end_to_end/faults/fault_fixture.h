@@ -17,15 +17,6 @@ protected:
         AddTest("A", "1", 3, "2024-01-03 08:00:00", "F");
     }
 
-    /// Every record of the host's database.
-    std::string Records()
-    {
-        std::string records;
-        for (const std::string& table : Tables())
-            records += table + ": " + Select("SELECT * FROM " + table) + "\n";
-        return records;
-    }
-
     void RememberRecords()
     {
         for (const std::string& table : Tables())
@@ -55,13 +46,5 @@ protected:
     }
 
 private:
-    std::vector<std::string> Tables()
-    {
-        std::vector<std::string> tables;
-        for (const DevHost::Row& row : host.GetDatabase().Select("SELECT name FROM sqlite_schema WHERE type = 'table'"))
-            tables.push_back(std::get<std::string>(row[0]));
-        return tables;
-    }
-
     std::vector<UnicodeString> fMessages;
 };
