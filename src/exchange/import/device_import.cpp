@@ -44,11 +44,17 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
     references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
-    if (!record)
+    return FindOrCreateInventoryDevice(device, record, references);
+}
+
+RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, AwCDevice* found,
+                                                   const References& references)
+{
+    if (!found)
         return CreateInventoryDevice(device, references);
-    if (refresh)
-        Explaining(L"Unknown error while searching inventory record:\n", [&] { Refresh(*record, device, references); });
-    return record->GetDevId();
+    if (fRun.Settings().GetRefreshDeviceData())
+        Explaining(L"Unknown error while searching inventory record:\n", [&] { Refresh(*found, device, references); });
+    return found->GetDevId();
 }
 
 AwCDevice* DeviceImport::FindInventoryDevice(const CDevice& device, RecordId customerId)

@@ -33,6 +33,8 @@ private:
     /// Whether a refresh leaves the device where it is: where the file names no place, or the one that it has.
     bool KeepsItsPlace(const HKRO::AwCDevice& record, const CDevice& device) const;
     void ImportPlace(const CDevice& device, References& references);
+    /// The device that the search found, refreshed where the user wants that, or else a new one.
+    RecordId FindOrCreateInventoryDevice(const CDevice& device, HKRO::AwCDevice* found, const References& references);
     RecordId CreateInventoryDevice(const CDevice& device, const References& references);
     void Refresh(HKRO::AwCDevice& record, const CDevice& device, const References& references);
 

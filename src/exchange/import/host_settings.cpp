@@ -7,19 +7,17 @@
 
 namespace CVAPP {
 
-namespace {
+HostOptions::HostOptions() : fFile(BTL::GetUserIniPath() + L"hk.ini") {}
 
-class HostOptions {
-public:
-    UnicodeString Text(const UnicodeString& key) const { return fFile.ReadString(L"OPTIONS", key, {}); }
-    int Number(const UnicodeString& key) const { return StrToIntDef(Text(key), 0); }
-    bool Flag(const UnicodeString& key) const { return SameText(Text(key).Trim(), L"TRUE"); }
+int HostOptions::Number(const UnicodeString& key) const
+{
+    return StrToIntDef(Text(key), 0);
+}
 
-private:
-    TCachedIniFile fFile{BTL::GetUserIniPath() + L"hk.ini"};
-};
-
-} // namespace
+bool HostOptions::Flag(const UnicodeString& key) const
+{
+    return SameText(Text(key).Trim(), L"TRUE");
+}
 
 HostTestIntervals ReadHostTestIntervals()
 {
@@ -32,17 +30,24 @@ HostTestIntervals ReadHostTestIntervals()
     return intervals;
 }
 
+bool ReadReportProtection(const HostOptions& options)
+{
+    return options.Flag(L"DefaultReportProtection");
+}
+
+std::optional<ServiceProvider> ReadServiceProvider(const HostOptions& options)
+{
+    if (!options.Flag(L"ServiceProviderActive"))
+        return std::nullopt;
+    return ServiceProvider{options.Text(L"ServiceProviderNo"), options.Text(L"ServiceProviderName"),
+                           options.Text(L"ServiceProviderStreet"), options.Text(L"ServiceProviderZipCode"),
+                           options.Text(L"ServiceProviderCity")};
+}
+
 ReportOptions ReadReportOptions()
 {
     const HostOptions options;
-    ReportOptions read;
-    read.protection = options.Flag(L"DefaultReportProtection");
-    if (options.Flag(L"ServiceProviderActive"))
-        read.serviceProvider =
-            ServiceProvider{options.Text(L"ServiceProviderNo"), options.Text(L"ServiceProviderName"),
-                            options.Text(L"ServiceProviderStreet"), options.Text(L"ServiceProviderZipCode"),
-                            options.Text(L"ServiceProviderCity")};
-    return read;
+    return {ReadReportProtection(options), ReadServiceProvider(options)};
 }
 
 } // namespace CVAPP

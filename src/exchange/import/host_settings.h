@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addin/settings/import_settings.h"
+#include "platform/rtl/ini_files.h"
 
 #include <array>
 #include <optional>
@@ -15,6 +16,18 @@ struct TestInterval {
     int unit = 0;
 };
 
+/// The section "OPTIONS" of "hk.ini", read once for all the values taken from it.
+class HostOptions {
+public:
+    HostOptions();
+    UnicodeString Text(const UnicodeString& key) const { return fFile.ReadString(L"OPTIONS", key, {}); }
+    int Number(const UnicodeString& key) const;
+    bool Flag(const UnicodeString& key) const;
+
+private:
+    TCachedIniFile fFile;
+};
+
 /// By hazard class.
 using HostTestIntervals = std::array<TestInterval, kHazardClassCount>;
 HostTestIntervals ReadHostTestIntervals();
@@ -27,6 +40,12 @@ struct ServiceProvider {
     UnicodeString zipCode;
     UnicodeString city;
 };
+
+/// Whether new reports are protected against changes.
+bool ReadReportProtection(const HostOptions& options);
+
+/// Nothing unless the host has one switched on.
+std::optional<ServiceProvider> ReadServiceProvider(const HostOptions& options);
 
 /// What a new report takes from the host's settings.
 struct ReportOptions {
