@@ -285,9 +285,9 @@ std::string FromHex(std::wstring_view hex)
 
 } // namespace
 
-// What the tester writes are texts, and test numbers; text that is not UTF-8 is read with its odd bytes replaced, and
-// bytes as the text that they spell, so that the readers would take keys that the statements do not find, or two keys
-// for one. The steps are looked at once their index holds their keys.
+// What the tester writes are texts, and test numbers; text that is not UTF-8 is read with its odd bytes replaced, bytes
+// as the text that they spell, and a test number as a whole number of 32 bits, so that the readers would take keys that
+// the statements do not find, or two keys for one. The steps are looked at once their index holds their keys.
 void TesterFile::RequireReadableKeys()
 {
     static constexpr const wchar_t* kCustomerKeys[] = {L"CustomerNumber"};
@@ -303,22 +303,21 @@ void TesterFile::RequireReadableKeys(const UnicodeString& table, const UnicodeSt
 {
     UnicodeString columns, odd;
     for (const UnicodeString key : keys) {
-        columns += (columns.IsEmpty() ? L"" : L", ") + (L"typeof(" + key + L"), hex(" + key + L")");
-        odd +=
-            (odd.IsEmpty() ? L"" : L" OR ") +
-            (key == L"TestNumber" ? L"typeof(TestNumber) = 'blob' OR (typeof(TestNumber) = 'text' AND TestNumber <> '')"
-                                  : L"typeof(" + key + L") = 'blob' OR " + key + L" GLOB '*[^ -~]*'");
+        const UnicodeString unreadable =
+            key == L"TestNumber" ? L"CASE typeof(TestNumber) WHEN 'null' THEN 0 WHEN 'text' THEN TestNumber <> ''"
+                                   " WHEN 'integer' THEN TestNumber NOT BETWEEN -2147483648 AND 2147483647 ELSE 1 END"
+                                 : L"typeof(" + key + L") = 'blob'";
+        columns += (columns.IsEmpty() ? L"" : L", ") + unreadable + L", hex(" + key + L")";
+        odd += (odd.IsEmpty() ? L"" : L" OR ") + unreadable +
+               (key == L"TestNumber" ? UnicodeString() : L" OR " + key + L" GLOB '*[^ -~]*'");
     }
     fCheckQuery.GetSQL()->SetText(L"SELECT " + columns + L" FROM " + source + L" WHERE " + odd);
     UnicodeString finding;
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof() && finding.IsEmpty(); fCheckQuery.Next()) {
         for (size_t i = 0; i < keys.size() && finding.IsEmpty(); ++i) {
-            const UnicodeString type = fCheckQuery.GetField(static_cast<int>(2 * i))->GetAsString();
+            const bool unreadable = fCheckQuery.GetField(static_cast<int>(2 * i))->GetAsInteger() != 0;
             const std::string bytes = FromHex(fCheckQuery.GetField(static_cast<int>(2 * i + 1))->GetAsString().view());
-            const bool readable = UnicodeString(keys[i]) == L"TestNumber"
-                                      ? type != L"blob" && (type != L"text" || bytes.empty())
-                                      : type != L"blob" && IsUtf8(bytes);
-            if (!readable)
+            if (unreadable || (UnicodeString(keys[i]) != L"TestNumber" && !IsUtf8(bytes)))
                 finding = FormatText(UiText(L"IDS_KeyNotReadable").c_str(), table, keys[i], ReadableBytes(bytes));
         }
     }

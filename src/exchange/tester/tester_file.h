@@ -45,7 +45,8 @@ public:
     void RequireColumns() const;
     /// Makes each table that is read anew from one full read of its known columns, in one transaction: a table with row
     /// ids, in the file's order of rows, with the declared types that the check found and no collation, key or
-    /// constraint. A table that has row ids, no index, no collation and no column named like the row id is kept.
+    /// constraint. A table that has row ids, no index, no collation, no generated column and no column named like the
+    /// row id is kept.
     void RebuildTables();
     /// Raises, naming the table and the value, where a customer number or an ID number is not valid UTF-8 text, or a
     /// test number neither a number nor empty: read as text, two such keys could become one. The steps' keys are

@@ -30,6 +30,20 @@ protected:
         file.ExecuteScript(script + "COMMIT");
     }
 
+    /// The sample as `script` changes it is refused with one message, which names what is wrong, and nothing is stored.
+    void ExpectRefused(const std::string& script, const wchar_t* message)
+    {
+        SCOPED_TRACE(script);
+        RestoreRecords();
+        const std::string before = Records();
+        WriteTesterFile(sample);
+        DevHost::Connection(testerFile).ExecuteScript(script);
+        EXPECT_FALSE(MakeUser().Import(testerFile));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(message)));
+        EXPECT_TRUE(Records() == before);
+        ExpectNothingLeftOpen();
+    }
+
     void ExpectMessageOrCleanImport()
     {
         const std::string bytes = ReadFileBytes(testerFile);
@@ -160,16 +174,8 @@ TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
          L"table tblResults is missing"},
         {"DROP TABLE tblCompany; CREATE VIEW tblCompany AS SELECT 1 AS Serial", L"table tblCompany is missing"},
     };
-    const std::string before = Records();
-    for (const auto& [script, message] : kChanges) {
-        SCOPED_TRACE(script);
-        WriteTesterFile(sample);
-        DevHost::Connection(testerFile).ExecuteScript(script);
-        EXPECT_FALSE(MakeUser().Import(testerFile));
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(message)));
-        EXPECT_TRUE(Records() == before);
-        ExpectNothingLeftOpen();
-    }
+    for (const auto& [script, message] : kChanges)
+        ExpectRefused(script, message);
 }
 
 /// As an older tester's file: what it lacks is empty, and never what another table holds under that name.
@@ -443,18 +449,16 @@ TEST_F(DamagedFile, IsRefusedWhenItsKeysAreNotText)
         {blobCustomers, L"tblCustomer, the CustomerNumber \"1002\""},
         {"UPDATE tblResults SET TestNumber = CAST(TestNumber AS BLOB) WHERE IDNumber = 'G-0003'",
          L"tblResults, the TestNumber \"1\""},
+        // A test's number is a whole number of 32 bits: read as one, such steps would be of no test.
+        {"UPDATE tblResults SET TestNumber = 1.5 WHERE IDNumber = 'G-0003' AND TestNumber = 1",
+         L"tblResults, the TestNumber \"1.5\""},
+        {"UPDATE tblResults SET TestNumber = 4294967297 WHERE IDNumber = 'G-0003' AND TestNumber = 1",
+         L"tblResults, the TestNumber \"4294967297\""},
+        {"UPDATE tblResultsHeader SET TestNumber = 1.5 WHERE IDNumber = 'G-0003' AND TestNumber = 1",
+         L"tblResultsHeader, the TestNumber \"1.5\""},
     };
-    const std::string before = Records();
-    for (const auto& [script, message] : kFiles) {
-        SCOPED_TRACE(script);
-        RestoreRecords();
-        WriteTesterFile(sample);
-        DevHost::Connection(testerFile).ExecuteScript(script);
-        EXPECT_FALSE(MakeUser().Import(testerFile));
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(message)));
-        EXPECT_TRUE(Records() == before);
-        ExpectNothingLeftOpen();
-    }
+    for (const auto& [script, message] : kFiles)
+        ExpectRefused(script, message);
 }
 
 TEST_F(DamagedFile, WithFlippedBits)

@@ -1,4 +1,7 @@
 #include "platform/data/database.h"
+#include "platform/data/statement_watch.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/scope_exit.h"
 
 #include "support/environment.h"
 #include "support/printers.h"
@@ -105,6 +108,68 @@ TEST_F(Database, ConnectingSaysWhatIsWrong)
     connection.SetSpecificOption(L"ClientLibrary", folder / L"none.dll");
     EXPECT_THAT(connect, ThrowsMessage<EDatabaseError>(HasSubstr("none.dll")));
     EXPECT_FALSE(connection.GetConnected());
+}
+
+struct Cancelled {};
+
+/// Stands in for a progress window: each time the waiting messages are handled, a window tries to read the same
+/// database, and the user cancels at the second time.
+class UserAtWork : public StatementWatch {
+public:
+    explicit UserAtWork(TUniConnection& connection)
+    {
+        fQuery.SetConnection(&connection);
+        fQuery.GetSQL()->SetText(L"SELECT 6 * 7");
+    }
+
+    void HandleMessages() noexcept override
+    {
+        ++handled;
+        try {
+            fQuery.Execute();
+            answers += fQuery.GetField(0)->GetAsString() + L";";
+        } catch (const EDatabaseError& error) {
+            answers += error.Message.Pos(L"busy") ? L"busy;" : error.Message + L";";
+        }
+        cancelled = handled >= 2;
+    }
+
+    bool IsCancelled() const noexcept override { return cancelled; }
+    void RaiseCancel() const override { throw Cancelled(); }
+
+    int handled = 0;
+    bool cancelled = false;
+    UnicodeString answers;
+
+private:
+    TUniQuery fQuery;
+};
+
+/// Some seconds' work, unless it is stopped.
+UnicodeString Counting(int to)
+{
+    return FormatText(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d)"
+                      L" INSERT INTO Kept SELECT count(*) FROM n",
+                      to);
+}
+
+// SQLite forbids a statement on the connection from inside one of its own, so a window's is refused there. The
+// statement during which the user cancels ends with the watch's cancel, and what begins after the cancel, as the way
+// out does, runs to its end.
+TEST_F(Database, AWatchStopsTheStatementDuringWhichTheUserCancelsAndNoneAfterIt)
+{
+    connection.ExecSQL(L"CREATE TABLE Kept (n INTEGER)");
+    UserAtWork user(connection);
+    StatementWatch* const outer = StatementWatch::Exchange(&user);
+    const ScopeExit restore([&] { StatementWatch::Exchange(outer); });
+
+    EXPECT_THROW(connection.ExecSQL(Counting(200'000'000)), Cancelled);
+    EXPECT_EQ(user.handled, 2);
+    EXPECT_EQ(user.answers, L"busy;busy;");
+
+    connection.ExecSQL(Counting(3'000'000));
+    EXPECT_EQ(Select(L"SELECT group_concat(n) FROM Kept")->GetAsString(), L"3000000");
+    EXPECT_EQ(user.handled, 2);
 }
 
 } // namespace
