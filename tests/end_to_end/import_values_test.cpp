@@ -514,11 +514,12 @@ TEST_F(ImportValues, ATestWithoutADateSetsNoDueDate)
         Tester("UPDATE tblResultsHeader SET TestDate = NULL WHERE IDNumber = '" + dated + "' AND TestNumber = 2");
         EXPECT_THAT(ImportAsTaskKind(taskKindEntry), ElementsAre(Says(L"imported: 2")));
         EXPECT_EQ(plans(), before);
-        EXPECT_EQ(Select("SELECT DEV_NO, FINAL_RSLT, TEST_DATE, F_NEXT_TEST_DATE, K_TASK_ID, TEST_SPEC_NAME FROM"
-                         " TestReport JOIN Device USING (DEV_ID) WHERE EDBL_TIMESTAMP_1 IS NULL AND DEV_NO IN ('" +
+        // The device's state is that of its latest dated test, and where it has none, of the test without a date.
+        EXPECT_EQ(Select("SELECT DEV_NO, STATUS, FINAL_RSLT, TEST_DATE, F_NEXT_TEST_DATE, K_TASK_ID, TEST_SPEC_NAME"
+                         " FROM TestReport JOIN Device USING (DEV_ID) WHERE EDBL_TIMESTAMP_1 IS NULL AND DEV_NO IN ('" +
                          dated + "', '" + none + "') ORDER BY DEV_NO"),
-                  dated + (taskKindEntry == 0 ? "|0|NULL|NULL|NULL|NULL;" : "|0|NULL|NULL|8|Check;") + none +
-                      "|3|NULL|NULL|NULL|NULL");
+                  dated + (taskKindEntry == 0 ? "|3|0|NULL|NULL|NULL|NULL;" : "|3|0|NULL|NULL|8|Check;") + none +
+                      "|4|3|NULL|NULL|NULL|NULL");
     }
 }
 
