@@ -153,6 +153,29 @@ TEST_F(ImportValues, AnOptionChangedDuringARunHoldsFromTheNextTestOn)
     EXPECT_EQ(Select("SELECT DEV_NO, F_USER_DEF_0 IS NOT NULL FROM Device ORDER BY DEV_NO"), "A|1;B|0");
 }
 
+TEST_F(ImportValues, AnOptionChangedDuringARunHoldsFromTheNextTestOnAlsoWhenAnotherReaderHasSeenTheChange)
+{
+    AddCustomerWithDevice();
+    AddDevice("B", "1");
+    AddTest("A", "1", 1, "2024-01-01");
+    AddTest("B", "1", 2, "2024-01-02");
+    Tester("UPDATE tblResultsHeader SET TestingPerson = NULL WHERE IDNumber = 'A'");
+    Import([&] {
+        ExpectAddInForm(L"TDLG_TesterInfo", [&](TCustomForm& dialog) {
+            SetOption(L"Import all measure value", false);
+            // Once the change has settled, something else in the process reads the file, and so the values that the
+            // process remembers of it are those of the change, not those that the run read.
+            Sleep(200);
+            EXPECT_EQ(TCachedIniFile(folder / L"Ini\\AddIn_Quillon.ini")
+                          .ReadString(L"SPECIFIC", L"Import all measure value", L""),
+                      L"0");
+            Named<TEdit>(dialog, L"E_Pruefer")->SetText(L"Ann");
+            ClickControl(Named<TButton>(dialog, L"fB_OK"));
+        });
+    });
+    EXPECT_EQ(Select("SELECT DEV_NO, F_USER_DEF_0 IS NOT NULL FROM Device ORDER BY DEV_NO"), "A|1;B|0");
+}
+
 TEST_F(ImportValues, OptionsDecideWhatIsRefreshedAndWhereADeviceStands)
 {
     AddFullRecords();

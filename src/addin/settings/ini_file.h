@@ -18,6 +18,8 @@ public:
     /// Writes a read-only or hidden file too. A failure is shown to the user, within a CSaveFailureScope once.
     void Save();
     bool ValueExists(const UnicodeString& section, const UnicodeString& key) const;
+    /// Whether Load() would read again what it read last. It looks at the file once.
+    bool IsCurrent() const { return fFile->IsCurrent(); }
 
 protected:
     virtual void ReadAll() = 0;

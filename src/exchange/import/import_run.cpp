@@ -36,7 +36,7 @@ ImportRun::ImportRun(AW::CRoDatabase& database)
 void ImportRun::BeginTest()
 {
     // Reading them is cheap from the cache of the file's values, but asks the host whether it has task kinds.
-    if (!TCachedIniFile::IsUnchanged(fSettingsPath))
+    if (!fSettings->IsCurrent())
         fSettings.emplace(fSettingsPath);
 }
 

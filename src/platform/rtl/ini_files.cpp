@@ -191,17 +191,16 @@ struct TCachedIniFile::Memory {
     std::unordered_map<UnicodeString, std::unordered_map<UnicodeString, UnicodeString>> values;
 };
 
-TCachedIniFile::TCachedIniFile(const UnicodeString& fileName) : TIniFile(fileName), fMemory(Memory::Of(fileName))
+TCachedIniFile::TCachedIniFile(const UnicodeString& fileName)
+    : TIniFile(fileName), fMemory(Memory::Of(fileName)), fStamp(SettledStampOf(fileName))
 {
-    const auto stamp = SettledStampOf(fileName);
-    if (!stamp || stamp != fMemory.stamp)
-        fMemory = {stamp, {}};
+    if (!fStamp || fStamp != fMemory.stamp)
+        fMemory = {fStamp, {}};
 }
 
-bool TCachedIniFile::IsUnchanged(const UnicodeString& fileName)
+bool TCachedIniFile::IsCurrent() const
 {
-    const auto stamp = SettledStampOf(fileName);
-    return stamp && stamp == Memory::Of(fileName).stamp;
+    return fStamp && fStamp == fMemory.stamp && SettledStampOf(GetFileName()) == fStamp;
 }
 
 UnicodeString TCachedIniFile::ReadString(const UnicodeString& section, const UnicodeString& key,

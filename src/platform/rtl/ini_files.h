@@ -2,6 +2,7 @@
 
 #include "platform/rtl/string_list.h"
 
+#include <optional>
 #include <vector>
 
 namespace System {
@@ -73,9 +74,9 @@ class FRAMEWORK_API TCachedIniFile : public TIniFile {
 public:
     explicit TCachedIniFile(const UnicodeString& fileName);
 
-    /// Whether a TCachedIniFile made now would read what the last one made of the file read: the file has kept its
-    /// size and time, and the process has not written to it since. It looks at the file once.
-    static bool IsUnchanged(const UnicodeString& fileName);
+    /// Whether reading the file now would give what this object read: the file has kept the size and time that it had
+    /// when this object was made, and the process has not written to it since. It looks at the file once.
+    bool IsCurrent() const;
 
     UnicodeString ReadString(const UnicodeString& section, const UnicodeString& key,
                              const UnicodeString& fallback) const override;
@@ -86,6 +87,8 @@ protected:
 private:
     struct Memory;
     Memory& fMemory;
+    /// Not the remembered one, which the next object made of a changed file renews.
+    std::optional<std::pair<uint64_t, uint64_t>> fStamp;
 };
 
 /// Reads the whole file at once (a missing one is empty) and writes it only on UpdateFile, without comments and
