@@ -8,9 +8,9 @@
 #include <cstdarg>
 
 /// What the progress windows have in common; each publishes these members itself, and has a design of its own. They
-/// are modeless, disable no other window, and handle the program's messages at every step. While one that throws on a
-/// cancel is shown, it also watches the statements of the SQLite connections, so that a cancel stops one that runs
-/// long, with EProgressException.
+/// are modeless, disable no other window, and handle the program's messages at every step. While one is shown, it also
+/// handles them during a long statement of the SQLite connections; where it throws on a cancel, a cancel stops that
+/// statement, with EProgressException.
 class BTL_API TCustomProgressDLG : public TForm, public StatementWatch {
 public:
     using TForm::TForm;
