@@ -10,6 +10,8 @@ namespace {
 
 class ImportValues : public ExchangeTest {
 protected:
+    std::string SwitchingAnOptionOffDuringARun(const std::function<void()>& meanwhile);
+
     void AddCustomerWithDevice()
     {
         AddCustomer("1", "Acme");
@@ -135,7 +137,9 @@ TEST_F(ImportValues, TheSecondTestOfADeviceAsksTheHostAgainOnlyForWhatTheTestHas
     EXPECT_EQ(second["CAddIn.GetAddInFileName"], 0);
 }
 
-TEST_F(ImportValues, AnOptionChangedDuringARunHoldsFromTheNextTestOn)
+/// Two devices, each with a test; during the first one "Import all measure value" is switched off, and then `meanwhile`
+/// runs. Gives which devices were stored with their user fields.
+std::string ImportValues::SwitchingAnOptionOffDuringARun(const std::function<void()>& meanwhile)
 {
     AddCustomerWithDevice();
     AddDevice("B", "1");
@@ -146,34 +150,30 @@ TEST_F(ImportValues, AnOptionChangedDuringARunHoldsFromTheNextTestOn)
         // Asked during the first test.
         ExpectAddInForm(L"TDLG_TesterInfo", [&](TCustomForm& dialog) {
             SetOption(L"Import all measure value", false);
+            meanwhile();
             Named<TEdit>(dialog, L"E_Pruefer")->SetText(L"Ann");
             ClickControl(Named<TButton>(dialog, L"fB_OK"));
         });
     });
-    EXPECT_EQ(Select("SELECT DEV_NO, F_USER_DEF_0 IS NOT NULL FROM Device ORDER BY DEV_NO"), "A|1;B|0");
+    return Select("SELECT DEV_NO, F_USER_DEF_0 IS NOT NULL FROM Device ORDER BY DEV_NO");
+}
+
+TEST_F(ImportValues, AnOptionChangedDuringARunHoldsFromTheNextTestOn)
+{
+    EXPECT_EQ(SwitchingAnOptionOffDuringARun([] {}), "A|1;B|0");
 }
 
 TEST_F(ImportValues, AnOptionChangedDuringARunHoldsFromTheNextTestOnAlsoWhenAnotherReaderHasSeenTheChange)
 {
-    AddCustomerWithDevice();
-    AddDevice("B", "1");
-    AddTest("A", "1", 1, "2024-01-01");
-    AddTest("B", "1", 2, "2024-01-02");
-    Tester("UPDATE tblResultsHeader SET TestingPerson = NULL WHERE IDNumber = 'A'");
-    Import([&] {
-        ExpectAddInForm(L"TDLG_TesterInfo", [&](TCustomForm& dialog) {
-            SetOption(L"Import all measure value", false);
-            // Once the change has settled, something else in the process reads the file, and so the values that the
-            // process remembers of it are those of the change, not those that the run read.
-            Sleep(200);
-            EXPECT_EQ(TCachedIniFile(folder / L"Ini\\AddIn_Quillon.ini")
-                          .ReadString(L"SPECIFIC", L"Import all measure value", L""),
-                      L"0");
-            Named<TEdit>(dialog, L"E_Pruefer")->SetText(L"Ann");
-            ClickControl(Named<TButton>(dialog, L"fB_OK"));
-        });
-    });
-    EXPECT_EQ(Select("SELECT DEV_NO, F_USER_DEF_0 IS NOT NULL FROM Device ORDER BY DEV_NO"), "A|1;B|0");
+    // Once the change has settled, something else in the process reads the file, and so the values that the process
+    // remembers of it are those of the change, not those that the run read.
+    EXPECT_EQ(SwitchingAnOptionOffDuringARun([&] {
+                  Sleep(200);
+                  EXPECT_EQ(TCachedIniFile(folder / L"Ini\\AddIn_Quillon.ini")
+                                .ReadString(L"SPECIFIC", L"Import all measure value", L""),
+                            L"0");
+              }),
+              "A|1;B|0");
 }
 
 TEST_F(ImportValues, OptionsDecideWhatIsRefreshedAndWhereADeviceStands)
