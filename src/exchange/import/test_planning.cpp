@@ -100,7 +100,8 @@ ReportHistory ReadHistory(AW::CRoDatabase& database, RecordId deviceId)
 {
     std::optional<ReportHistory> history;
     AW::CRoCursor cursor(database, AwCTestReport::kClass);
-    if (cursor.Open4(AW::CRoKey(deviceId), {kReportDeviceField}, {kReportIdField})) {
+    static const AW::CRoFieldNos byDevice(kReportDeviceField), inOrderOfIds(kReportIdField);
+    if (cursor.Open4(AW::CRoKey(deviceId), byDevice, inOrderOfIds)) {
         for (; !cursor.isEof(); cursor.Next()) {
             const DatedReport report(ImportRun::Required(AW::RoCast<AwCTestReport>(cursor.getCurRecord())));
             if (history)
