@@ -3,6 +3,7 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/win32.h"
 
+#include <array>
 #include <optional>
 
 namespace CVAPP {
@@ -14,11 +15,24 @@ bool IsAscii(std::wstring_view text)
     return std::ranges::all_of(text, [](wchar_t character) { return character < 0x80; });
 }
 
+/// Whether the bytes, read in the code page as Widen() reads them, are the text. Most texts fit the buffer, which
+/// spares a string for every text that a test writes.
+bool ReadsBackAs(const AnsiString& narrowed, std::wstring_view text)
+{
+    std::array<wchar_t, 256> buffer;
+    if (text.size() > buffer.size())
+        return Widen(narrowed.view()) == text;
+    // A longer reading does not fit, and gives 0: no text with a character beyond ASCII is empty.
+    const int length = MultiByteToWideChar(kAnsiCodePage, 0, narrowed.c_str(), narrowed.Length(), buffer.data(),
+                                           static_cast<int>(buffer.size()));
+    return std::wstring_view(buffer.data(), std::max(length, 0)) == text;
+}
+
 /// The text in the code page, where every character comes back from it as it was.
 std::optional<AnsiString> InCodePage(std::wstring_view text)
 {
     AnsiString narrowed = Narrow(text);
-    if (IsAscii(text) || Widen(narrowed.view()) == text)
+    if (IsAscii(text) || ReadsBackAs(narrowed, text))
         return narrowed;
     return std::nullopt;
 }
