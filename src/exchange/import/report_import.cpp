@@ -83,7 +83,7 @@ RecordId ReportImport::StoreReport(const CResultHeader& test, const CResultList&
     if (options.serviceProvider)
         WriteServiceProvider(*report, *options.serviceProvider);
     ImportMeasuredValues(fRun, *report, results, fDescriptions);
-    fPlanning.SetReportTestDates(*report, finalResult == kFR_Passed, test.TestDate);
+    fPlanning.SetReportTestDates(*report, deviceId, finalResult == kFR_Passed, test.TestDate);
     return report->Save(true) ? report->GetReportId() : kNotFound;
 }
 
