@@ -48,13 +48,15 @@ RecordObject::~RecordObject()
 {
     if (fRecord && fRecord->Object == Handle)
         fRecord->Object = 0;
+    if (fDatabase)
+        fDatabase->Unlist(*this);
 }
 
 RecordDatabase& RecordObject::GetDatabase()
 {
     if (!fRecord)
         throw HostError(L"The object stands for no record.");
-    fLastUsed = fDatabase->fGeneration;
+    fDatabase->Use(*this);
     return *fDatabase;
 }
 
@@ -129,7 +131,9 @@ RecordDatabase::RecordDatabase(Host& host)
 
 RecordDatabase::~RecordDatabase()
 {
-    ReleaseObjects(fGeneration + 1);
+    std::vector<RecordObject*> all = std::move(ListOf(fGeneration));
+    std::ranges::copy(ListOf(fGeneration + 1), std::back_inserter(all));
+    ReleaseObjects(std::move(all));
     for (const auto& [classNo, handle] : fDefinitions)
         fHost.GetPeers().Remove(handle);
 }
@@ -137,9 +141,11 @@ RecordDatabase::~RecordDatabase()
 void RecordDatabase::Rollback()
 {
     // Their ids will be given to other records.
-    for (const HostHandle handle : fObjects) {
-        if (RecordObject* object = FindOwnObject(handle))
-            object->fRecord.reset();
+    for (const std::vector<RecordObject*>& objects : fObjects) {
+        for (RecordObject* object : objects) {
+            if (object)
+                object->fRecord.reset();
+        }
     }
     fStore.ClearCache();
     fTransaction.Rollback();
@@ -156,9 +162,10 @@ RecordObject* RecordDatabase::Create(int classNo)
 AW::ARoObject* RecordDatabase::Load(int classNo, const Condition& condition)
 {
     if (fMadeInGeneration >= kGenerationSize) {
-        ReleaseObjects(fGeneration++);
+        // Those that were last used in the generation before this one.
+        ReleaseObjects(std::exchange(ListOf(fGeneration + 1), {}));
+        ++fGeneration;
         fMadeInGeneration = 0;
-        fStore.TrimCache();
     }
     return HandOut(fStore.Find(GetRecordClass(classNo), condition));
 }
@@ -182,7 +189,7 @@ AW::ARoObject* RecordDatabase::HandOut(const std::shared_ptr<Record>& record)
     RecordObject* known = FindOwnObject(record->Object);
     if (!known)
         return NewObject(record, nullptr).GetProxy();
-    known->fLastUsed = fGeneration;
+    Use(*known);
     return known->GetProxy();
 }
 
@@ -222,13 +229,16 @@ RecordObject& RecordDatabase::NewObject(const std::shared_ptr<Record>& record, c
         object.Proxy = (container ? fExports.NewContainer : fExports.NewRecord)(object.Handle);
 
     object.DeleteProxy = fExports.DelObject;
+    // Listed before it names its database, which it leaves when it goes.
+    ListOf(fGeneration).push_back(&object);
+    object.fPlace = ListOf(fGeneration).size() - 1;
+    object.fLastUsed = fGeneration;
+    object.fMade = fMadeInAll++;
     object.fDatabase = this;
     object.fRecord = record;
     object.fContainer = container;
-    object.fLastUsed = fGeneration;
     if (!container)
         record->Object = object.Handle;
-    fObjects.push_back(object.Handle);
     ++fMadeInGeneration;
     return object;
 }
@@ -239,17 +249,36 @@ RecordObject* RecordDatabase::FindOwnObject(HostHandle handle) const
     return object && object->fDatabase == this ? object : nullptr;
 }
 
-void RecordDatabase::ReleaseObjects(unsigned generation)
+void RecordDatabase::Use(RecordObject& object)
 {
-    std::vector<HostHandle> kept;
-    for (const HostHandle handle : fObjects) {
-        const RecordObject* object = FindOwnObject(handle);
-        if (object && object->fLastUsed >= generation)
-            kept.push_back(handle);
-        else if (object)
-            fHost.GetPeers().Remove(handle);
+    if (object.fLastUsed == fGeneration || object.fReleasing)
+        return;
+    ListOf(object.fLastUsed)[object.fPlace] = nullptr;
+    object.fLastUsed = fGeneration;
+    object.fPlace = ListOf(fGeneration).size();
+    ListOf(fGeneration).push_back(&object);
+}
+
+void RecordDatabase::Unlist(const RecordObject& object)
+{
+    (object.fReleasing ? fReleasing : ListOf(object.fLastUsed))[object.fPlace] = nullptr;
+}
+
+void RecordDatabase::ReleaseObjects(std::vector<RecordObject*> objects)
+{
+    std::erase(objects, nullptr);
+    std::ranges::sort(objects, {}, &RecordObject::fMade);
+    for (std::size_t place = 0; place < objects.size(); ++place) {
+        objects[place]->fReleasing = true;
+        objects[place]->fPlace = place;
     }
-    fObjects = std::move(kept);
+    fReleasing = std::move(objects);
+    // By place: an object that goes could take others with it, and they leave their slots empty.
+    for (std::size_t place = 0; place < fReleasing.size(); ++place) {
+        if (const RecordObject* object = fReleasing[place])
+            fHost.GetPeers().Remove(object->Handle);
+    }
+    fReleasing.clear();
 }
 
 } // namespace DevHost

@@ -4,6 +4,8 @@
 #include "devhost/host.h"
 #include "devhost/services/transaction.h"
 
+#include <array>
+
 namespace DevHost {
 
 class RecordDatabase;
@@ -44,6 +46,12 @@ private:
     const Reference* fContainer = nullptr;
     std::optional<std::vector<Item>> fItems;
     unsigned fLastUsed = 0;
+    /// Counts the objects that the database has made: they are released in that order.
+    std::uint64_t fMade = 0;
+    /// Where the database lists the object: in the list of the generation of its last use, or among those that it
+    /// releases.
+    std::size_t fPlace = 0;
+    bool fReleasing = false;
 };
 
 /// What the add-in is told about a class.
@@ -59,6 +67,7 @@ struct ClassDefinition : Peer {
 ///
 /// They live until the database is released, or until they have been out of use for a whole generation: an import
 /// makes millions of them. A generation only ends at a load, so nothing goes while a cursor or container is walked.
+/// The objects are listed by the generation of their last use, so that ending one walks only those that go.
 class RecordDatabase : public Peer {
 public:
     static constexpr std::size_t kGenerationSize = 10'000;
@@ -99,17 +108,27 @@ private:
 
     RecordObject& NewObject(const std::shared_ptr<Record>& record, const Reference* container);
     RecordObject* FindOwnObject(HostHandle handle) const;
-    /// Releases the objects that were last used before that generation.
-    void ReleaseObjects(unsigned generation);
+    /// Moves the object to the list of this generation.
+    void Use(RecordObject& object);
+    void Unlist(const RecordObject& object);
+    /// Of the objects that were last used in that generation, or in the one before or after it.
+    std::vector<RecordObject*>& ListOf(unsigned generation) { return fObjects[generation % 2]; }
+    /// Releases them in the order in which they were made. Slots may be null.
+    void ReleaseObjects(std::vector<RecordObject*> objects);
 
     Host& fHost;
     Exports fExports;
     RecordStore fStore;
     Transaction fTransaction;
-    std::vector<HostHandle> fObjects;
+    /// By the generation of their last use: this one, and the one before it. A slot is null once its object has been
+    /// used again or is gone.
+    std::array<std::vector<RecordObject*>, 2> fObjects;
+    /// The objects that are being released, in that order.
+    std::vector<RecordObject*> fReleasing;
     std::map<int, HostHandle> fDefinitions;
     unsigned fGeneration = 0;
     std::size_t fMadeInGeneration = 0;
+    std::uint64_t fMadeInAll = 0;
 };
 
 /// The key that the add-in passes in place, as a condition.
