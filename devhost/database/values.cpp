@@ -144,11 +144,16 @@ AnsiString ToAnsiText(const Value& value)
 
 std::int64_t ToInteger(const Value& value)
 {
+    // Ids and numbers are stored as such; only a text takes the framework's conversion.
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return *integer;
     return IsNull(value) ? 0 : static_cast<std::int64_t>(ToVariant(value));
 }
 
 double ToFloat(const Value& value)
 {
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
     return IsNull(value) ? 0 : static_cast<double>(ToVariant(value));
 }
 

@@ -131,9 +131,7 @@ RecordDatabase::RecordDatabase(Host& host)
 
 RecordDatabase::~RecordDatabase()
 {
-    std::vector<RecordObject*> all = std::move(ListOf(fGeneration));
-    std::ranges::copy(ListOf(fGeneration + 1), std::back_inserter(all));
-    ReleaseObjects(std::move(all));
+    ReleaseObjects({fGeneration, fGeneration + 1});
     for (const auto& [classNo, handle] : fDefinitions)
         fHost.GetPeers().Remove(handle);
 }
@@ -141,10 +139,10 @@ RecordDatabase::~RecordDatabase()
 void RecordDatabase::Rollback()
 {
     // Their ids will be given to other records.
-    for (const std::vector<RecordObject*>& objects : fObjects) {
-        for (RecordObject* object : objects) {
-            if (object)
-                object->fRecord.reset();
+    for (const std::vector<Listed>& objects : fObjects) {
+        for (const Listed& listed : objects) {
+            if (listed.Object)
+                listed.Object->fRecord.reset();
         }
     }
     fStore.ClearCache();
@@ -163,7 +161,7 @@ AW::ARoObject* RecordDatabase::Load(int classNo, const Condition& condition)
 {
     if (fMadeInGeneration >= kGenerationSize) {
         // Those that were last used in the generation before this one.
-        ReleaseObjects(std::exchange(ListOf(fGeneration + 1), {}));
+        ReleaseObjects({fGeneration + 1});
         ++fGeneration;
         fMadeInGeneration = 0;
     }
@@ -229,11 +227,9 @@ RecordObject& RecordDatabase::NewObject(const std::shared_ptr<Record>& record, c
         object.Proxy = (container ? fExports.NewContainer : fExports.NewRecord)(object.Handle);
 
     object.DeleteProxy = fExports.DelObject;
-    // Listed before it names its database, which it leaves when it goes.
-    ListOf(fGeneration).push_back(&object);
-    object.fPlace = ListOf(fGeneration).size() - 1;
-    object.fLastUsed = fGeneration;
     object.fMade = fMadeInAll++;
+    // Listed before it names its database, which it leaves when it goes.
+    List(object);
     object.fDatabase = this;
     object.fRecord = record;
     object.fContainer = container;
@@ -251,34 +247,32 @@ RecordObject* RecordDatabase::FindOwnObject(HostHandle handle) const
 
 void RecordDatabase::Use(RecordObject& object)
 {
-    if (object.fLastUsed == fGeneration || object.fReleasing)
+    if (object.fLastUsed == fGeneration)
         return;
-    ListOf(object.fLastUsed)[object.fPlace] = nullptr;
+    Unlist(object);
+    List(object);
+}
+
+void RecordDatabase::List(RecordObject& object)
+{
+    std::vector<Listed>& objects = ListOf(fGeneration);
+    objects.push_back({&object, object.Handle, object.fMade});
     object.fLastUsed = fGeneration;
-    object.fPlace = ListOf(fGeneration).size();
-    ListOf(fGeneration).push_back(&object);
+    object.fPlace = objects.size() - 1;
 }
 
-void RecordDatabase::Unlist(const RecordObject& object)
+void RecordDatabase::ReleaseObjects(std::initializer_list<unsigned> generations)
 {
-    (object.fReleasing ? fReleasing : ListOf(object.fLastUsed))[object.fPlace] = nullptr;
-}
-
-void RecordDatabase::ReleaseObjects(std::vector<RecordObject*> objects)
-{
-    std::erase(objects, nullptr);
-    std::ranges::sort(objects, {}, &RecordObject::fMade);
-    for (std::size_t place = 0; place < objects.size(); ++place) {
-        objects[place]->fReleasing = true;
-        objects[place]->fPlace = place;
-    }
-    fReleasing = std::move(objects);
-    // By place: an object that goes could take others with it, and they leave their slots empty.
-    for (std::size_t place = 0; place < fReleasing.size(); ++place) {
-        if (const RecordObject* object = fReleasing[place])
-            fHost.GetPeers().Remove(object->Handle);
-    }
-    fReleasing.clear();
+    std::vector<Listed> going;
+    for (const unsigned generation : generations)
+        std::ranges::copy_if(ListOf(generation), std::back_inserter(going), &Listed::Object);
+    std::ranges::sort(going, {}, &Listed::Made);
+    // By handle: an object that goes could take others with it. The lists stay until all have gone, as each object
+    // leaves its place there.
+    for (const Listed& listed : going)
+        fHost.GetPeers().Remove(listed.Handle);
+    for (const unsigned generation : generations)
+        ListOf(generation).clear();
 }
 
 } // namespace DevHost

@@ -48,10 +48,8 @@ private:
     unsigned fLastUsed = 0;
     /// Counts the objects that the database has made: they are released in that order.
     std::uint64_t fMade = 0;
-    /// Where the database lists the object: in the list of the generation of its last use, or among those that it
-    /// releases.
+    /// The object's place in its database's list of the generation of its last use.
     std::size_t fPlace = 0;
-    bool fReleasing = false;
 };
 
 /// What the add-in is told about a class.
@@ -108,23 +106,28 @@ private:
 
     RecordObject& NewObject(const std::shared_ptr<Record>& record, const Reference* container);
     RecordObject* FindOwnObject(HostHandle handle) const;
+    /// An object as its database lists it; the object is null once it has been used again or is gone.
+    struct Listed {
+        RecordObject* Object;
+        HostHandle Handle;
+        std::uint64_t Made;
+    };
+
     /// Moves the object to the list of this generation.
     void Use(RecordObject& object);
-    void Unlist(const RecordObject& object);
+    void List(RecordObject& object);
+    void Unlist(const RecordObject& object) { ListOf(object.fLastUsed)[object.fPlace].Object = nullptr; }
     /// Of the objects that were last used in that generation, or in the one before or after it.
-    std::vector<RecordObject*>& ListOf(unsigned generation) { return fObjects[generation % 2]; }
-    /// Releases them in the order in which they were made. Slots may be null.
-    void ReleaseObjects(std::vector<RecordObject*> objects);
+    std::vector<Listed>& ListOf(unsigned generation) { return fObjects[generation % 2]; }
+    /// Releases the objects that were last used in those generations, in the order in which they were made.
+    void ReleaseObjects(std::initializer_list<unsigned> generations);
 
     Host& fHost;
     Exports fExports;
     RecordStore fStore;
     Transaction fTransaction;
-    /// By the generation of their last use: this one, and the one before it. A slot is null once its object has been
-    /// used again or is gone.
-    std::array<std::vector<RecordObject*>, 2> fObjects;
-    /// The objects that are being released, in that order.
-    std::vector<RecordObject*> fReleasing;
+    /// By the generation of their last use: this one, and the one before it.
+    std::array<std::vector<Listed>, 2> fObjects;
     std::map<int, HostHandle> fDefinitions;
     unsigned fGeneration = 0;
     std::size_t fMadeInGeneration = 0;
