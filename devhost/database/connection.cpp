@@ -73,12 +73,22 @@ void Connection::ExecuteScript(const std::string& script)
 
 void Connection::Execute(const std::string& sql, const Row& parameters)
 {
-    SelectValue(sql, parameters);
+    SelectValue(Prepare(sql), parameters);
+}
+
+void Connection::Execute(Statement statement, const Row& parameters)
+{
+    SelectValue(statement, parameters);
 }
 
 std::vector<Row> Connection::Select(const std::string& sql, const Row& parameters)
 {
-    sqlite3_stmt* statement = Prepared(sql);
+    return Select(Prepare(sql), parameters);
+}
+
+std::vector<Row> Connection::Select(Statement kept, const Row& parameters)
+{
+    sqlite3_stmt* statement = kept.fStatement;
     const auto reset = ResetOnExit(statement);
     Bind(statement, parameters);
 
@@ -93,7 +103,12 @@ std::vector<Row> Connection::Select(const std::string& sql, const Row& parameter
 
 Value Connection::SelectValue(const std::string& sql, const Row& parameters)
 {
-    sqlite3_stmt* statement = Prepared(sql);
+    return SelectValue(Prepare(sql), parameters);
+}
+
+Value Connection::SelectValue(Statement kept, const Row& parameters)
+{
+    sqlite3_stmt* statement = kept.fStatement;
     const auto reset = ResetOnExit(statement);
     Bind(statement, parameters);
     return Step(statement) ? ColumnValue(statement, 0) : Value();

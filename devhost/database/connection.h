@@ -32,13 +32,28 @@ public:
     /// Creates the file when it is missing.
     explicit Connection(const UnicodeString& path);
 
+    /// A kept statement, for a caller that runs it often: a statement run by its text is looked up by that text.
+    /// It stays valid for the life of the connection.
+    class Statement {
+    private:
+        friend class Connection;
+        explicit Statement(sqlite3_stmt* statement) : fStatement(statement) {}
+
+        sqlite3_stmt* fStatement;
+    };
+
     /// Runs any number of statements, without keeping them.
     void ExecuteScript(const std::string& script);
 
+    Statement Prepare(const std::string& sql) { return Statement(Prepared(sql)); }
+
     void Execute(const std::string& sql, const Row& parameters = {});
+    void Execute(Statement statement, const Row& parameters = {});
     std::vector<Row> Select(const std::string& sql, const Row& parameters = {});
+    std::vector<Row> Select(Statement statement, const Row& parameters = {});
     /// The first value of the first row; null without a row.
     Value SelectValue(const std::string& sql, const Row& parameters = {});
+    Value SelectValue(Statement statement, const Row& parameters = {});
     std::vector<UnicodeString> GetColumnNames(const std::string& sql);
 
     std::int64_t GetLastInsertId() const;

@@ -18,11 +18,36 @@ std::string SelectIdsSql(const RecordClass& recordClass, std::span<const int> fi
     return sql + id;
 }
 
+/// Names the fields of a condition and of an order, one character each: a class has fewer fields than a character has
+/// values. Raises, as the statement would, for a number that the class does not have.
+std::string SearchShape(const RecordClass& recordClass, std::span<const int> fields, std::span<const int> order)
+{
+    static_assert(RecordClass::kMaxFields < 255);
+    std::string shape;
+    shape.reserve(fields.size() + order.size() + 1);
+    for (const int field : fields) {
+        recordClass.GetField(field);
+        shape += static_cast<char>(field + 1);
+    }
+    shape += '\0'; // Between the two lists: ({1}, {2}) is not ({1, 2}, {}).
+    for (const int field : order) {
+        recordClass.GetField(field);
+        shape += static_cast<char>(field + 1);
+    }
+    return shape;
+}
+
 } // namespace
 
 Record::Record(const RecordClass& recordClass, Row values) : fClass(&recordClass), fValues(std::move(values))
 {
     fValues.resize(recordClass.Fields.size());
+}
+
+Record::~Record()
+{
+    if (fCachedBy)
+        fCachedBy->Forget(*this);
 }
 
 std::int64_t Record::GetId() const
@@ -52,15 +77,17 @@ void Record::AddPart(const Reference& container, std::shared_ptr<Record> item)
 
 std::shared_ptr<Record> RecordStore::Load(const RecordClass& recordClass, std::int64_t id)
 {
-    std::weak_ptr<Record>& cached = CacheEntry(recordClass, id);
-    if (auto record = cached.lock())
-        return record;
+    ClassCache& cache = CacheOf(recordClass);
+    if (const auto found = cache.Records.find(id); found != cache.Records.end())
+        return found->second->shared_from_this();
 
-    std::vector<Row> rows = fDatabase.Select(recordClass.SelectSql, {id});
+    if (!cache.Select)
+        cache.Select = fDatabase.Prepare(recordClass.SelectSql);
+    std::vector<Row> rows = fDatabase.Select(*cache.Select, {id});
     if (rows.empty())
         return nullptr;
     const auto record = std::make_shared<Record>(recordClass, std::move(rows.front()));
-    cached = record;
+    Cache(*record);
     return record;
 }
 
@@ -68,8 +95,8 @@ std::shared_ptr<Record> RecordStore::Find(const RecordClass& recordClass, const 
 {
     const bool byId = condition.Fields.size() == 1 && condition.Fields[0] == 0 &&
                       std::holds_alternative<std::int64_t>(condition.Values[0]);
-    const Value id = byId ? condition.Values[0]
-                          : fDatabase.SelectValue(SelectIdsSql(recordClass, condition.Fields, {}), condition.Values);
+    const Value id =
+        byId ? condition.Values[0] : fDatabase.SelectValue(Search(recordClass, condition.Fields, {}), condition.Values);
     return IsNull(id) ? nullptr : Load(recordClass, ToInteger(id));
 }
 
@@ -77,7 +104,7 @@ std::vector<std::int64_t> RecordStore::FindIds(const RecordClass& recordClass, c
                                                std::span<const int> order)
 {
     std::vector<std::int64_t> ids;
-    for (const Row& row : fDatabase.Select(SelectIdsSql(recordClass, condition.Fields, order), condition.Values))
+    for (const Row& row : fDatabase.Select(Search(recordClass, condition.Fields, order), condition.Values))
         ids.push_back(ToInteger(row[0]));
     return ids;
 }
@@ -95,14 +122,17 @@ void RecordStore::Save(const std::shared_ptr<Record>& record, bool withParts)
         if (withParts)
             item->fParts.clear();
         if (inserted)
-            CacheEntry(item->GetClass(), item->GetId()) = item;
+            Cache(*item);
     }
 }
 
-void RecordStore::TrimCache()
+void RecordStore::ClearCache()
 {
-    for (auto& [classNo, records] : fCache)
-        std::erase_if(records, [](const auto& entry) { return entry.second.expired(); });
+    for (ClassCache& cache : fClasses) {
+        for (const auto& [id, record] : cache.Records)
+            record->fCachedBy = nullptr;
+        cache.Records.clear();
+    }
 }
 
 void RecordStore::WriteAtomically(const std::shared_ptr<Record>& record, std::vector<Written>& written)
@@ -127,7 +157,10 @@ void RecordStore::Write(const std::shared_ptr<Record>& record, bool withParts, s
 {
     const bool isNew = IsNull(record->fValues[0]);
     if (isNew) {
-        fDatabase.Execute(record->GetClass().InsertSql, record->fValues);
+        ClassCache& cache = CacheOf(record->GetClass());
+        if (!cache.Insert)
+            cache.Insert = fDatabase.Prepare(record->GetClass().InsertSql);
+        fDatabase.Execute(*cache.Insert, record->fValues);
         record->fValues[0] = fDatabase.GetLastInsertId();
     } else if (record->fChanged.any()) {
         Update(*record);
@@ -145,18 +178,58 @@ void RecordStore::Write(const std::shared_ptr<Record>& record, bool withParts, s
 void RecordStore::Update(const Record& record)
 {
     const RecordClass& recordClass = record.GetClass();
-    std::string sql = "UPDATE " + recordClass.Table;
-    const char* joint = " SET ";
-    for (std::size_t field = 1; field < recordClass.Fields.size(); ++field) {
-        if (record.fChanged[field])
-            sql += std::exchange(joint, ", ") + recordClass.Fields[field].Column + " = ?" + std::to_string(field + 1);
+    auto& updates = CacheOf(recordClass).Updates;
+    auto found = updates.find(record.fChanged.to_ullong());
+    if (found == updates.end()) {
+        std::string sql = "UPDATE " + recordClass.Table;
+        const char* joint = " SET ";
+        for (std::size_t field = 1; field < recordClass.Fields.size(); ++field) {
+            if (record.fChanged[field])
+                sql +=
+                    std::exchange(joint, ", ") + recordClass.Fields[field].Column + " = ?" + std::to_string(field + 1);
+        }
+        const Connection::Statement statement =
+            fDatabase.Prepare(sql + " WHERE " + recordClass.Fields[0].Column + " = ?1");
+        found = updates.emplace(record.fChanged.to_ullong(), statement).first;
     }
-    fDatabase.Execute(sql + " WHERE " + recordClass.Fields[0].Column + " = ?1", record.fValues);
+    fDatabase.Execute(found->second, record.fValues);
 }
 
-std::weak_ptr<Record>& RecordStore::CacheEntry(const RecordClass& recordClass, std::int64_t id)
+void RecordStore::Cache(Record& record)
 {
-    return fCache[recordClass.Number][id];
+    Record*& entry = CacheOf(record.GetClass()).Records[record.GetId()];
+    // A record that the entry led to before has been replaced; it must not take its successor's entry when it goes.
+    if (entry && entry != &record)
+        entry->fCachedBy = nullptr;
+    entry = &record;
+    record.fCachedBy = this;
+}
+
+void RecordStore::Forget(const Record& record)
+{
+    auto& records = CacheOf(record.GetClass()).Records;
+    if (const auto found = records.find(record.GetId()); found != records.end() && found->second == &record)
+        records.erase(found);
+}
+
+RecordStore::ClassCache& RecordStore::CacheOf(const RecordClass& recordClass)
+{
+    const auto index = static_cast<std::size_t>(recordClass.Number);
+    if (index >= fClasses.size())
+        fClasses.resize(index + 1);
+    return fClasses[index];
+}
+
+Connection::Statement RecordStore::Search(const RecordClass& recordClass, std::span<const int> fields,
+                                          std::span<const int> order)
+{
+    auto& searches = CacheOf(recordClass).Searches;
+    std::string shape = SearchShape(recordClass, fields, order);
+    if (const auto found = searches.find(shape); found != searches.end())
+        return found->second;
+    const Connection::Statement statement = fDatabase.Prepare(SelectIdsSql(recordClass, fields, order));
+    searches.emplace(std::move(shape), statement);
+    return statement;
 }
 
 } // namespace DevHost

@@ -3,12 +3,14 @@
 #include "devhost/database/schema.h"
 
 #include <bitset>
-#include <map>
+#include <optional>
 
 namespace DevHost {
 
+class RecordStore;
+
 /// One row, in memory.
-class Record {
+class Record : public std::enable_shared_from_this<Record> {
 public:
     /// A record that was added to one of this record's containers, and is to be saved with it.
     struct Part {
@@ -18,6 +20,10 @@ public:
 
     /// No values make a new, empty record.
     explicit Record(const RecordClass& recordClass, Row values = {});
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+    /// Leaves the cache of its store.
+    ~Record();
 
     const RecordClass& GetClass() const { return *fClass; }
     /// 0 until the record is saved.
@@ -40,6 +46,8 @@ private:
     Row fValues;
     std::bitset<RecordClass::kMaxFields> fChanged;
     std::vector<Part> fParts;
+    /// The store whose cache leads to this record; null while none does.
+    RecordStore* fCachedBy = nullptr;
 };
 
 /// Fields, and the values that they must hold.
@@ -49,9 +57,14 @@ struct Condition {
 };
 
 /// Reads and writes records. While a record is alive, every way to its row leads to that same record.
+///
+/// Its statements are kept for each class and shape of look-up or change, so that none is written out again.
 class RecordStore {
 public:
     explicit RecordStore(Connection& database) : fDatabase(database) {}
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
+    ~RecordStore() { ClearCache(); }
 
     /// Null when there is no such row.
     std::shared_ptr<Record> Load(const RecordClass& recordClass, std::int64_t id);
@@ -64,24 +77,42 @@ public:
     /// Writes all or nothing. After a DatabaseError the record and its parts are still unsaved.
     void Save(const std::shared_ptr<Record>& record, bool withParts);
 
-    /// From now on every row is read afresh.
-    void ClearCache() { fCache.clear(); }
-    /// Frees what the cache still holds of records that are gone.
-    void TrimCache();
+    /// From now on every row is read afresh. A record leaves the cache by itself when it is gone.
+    void ClearCache();
 
 private:
+    friend class Record;
+
     struct Written {
         std::shared_ptr<Record> Item;
         bool Inserted;
     };
 
+    /// What is kept of one class.
+    struct ClassCache {
+        /// The records that are alive, by id.
+        std::unordered_map<std::int64_t, Record*> Records;
+        std::optional<Connection::Statement> Select;
+        std::optional<Connection::Statement> Insert;
+        /// By the fields of the condition and of the order (see SearchShape).
+        std::unordered_map<std::string, Connection::Statement> Searches;
+        /// By the fields that are changed.
+        std::unordered_map<unsigned long long, Connection::Statement> Updates;
+    };
+
     void Write(const std::shared_ptr<Record>& record, bool withParts, std::vector<Written>& written);
     void WriteAtomically(const std::shared_ptr<Record>& record, std::vector<Written>& written);
     void Update(const Record& record);
-    std::weak_ptr<Record>& CacheEntry(const RecordClass& recordClass, std::int64_t id);
+    void Cache(Record& record);
+    void Forget(const Record& record);
+
+    ClassCache& CacheOf(const RecordClass& recordClass);
+    Connection::Statement Search(const RecordClass& recordClass, std::span<const int> fields,
+                                 std::span<const int> order);
 
     Connection& fDatabase;
-    std::map<int, std::unordered_map<std::int64_t, std::weak_ptr<Record>>> fCache;
+    /// By class number.
+    std::vector<ClassCache> fClasses;
 };
 
 } // namespace DevHost

@@ -101,11 +101,23 @@ Value DateTimeValue(double dateTime)
 
     const TimeOfDay time = ShortestExactTime(dateTime);
     const int seconds = static_cast<int>(time.Units / time.UnitsPerSecond());
-    AnsiString text = FormatText("%04d-%02d-%02dT%02d:%02d:%02d", year, month, dayOfMonth, seconds / 3600,
-                                 seconds / 60 % 60, seconds % 60);
-    if (time.Decimals > 0)
-        text += FormatText(".%0*lld", time.Decimals, time.Units % time.UnitsPerSecond());
-    return std::string(text.view());
+    // Written digit by digit: it is done for every date that is stored.
+    std::string text = "0000-00-00T00:00:00";
+    const auto put = [&text](std::size_t end, std::int64_t number) {
+        for (; number > 0; number /= 10)
+            text[--end] = static_cast<char>('0' + number % 10);
+    };
+    put(4, year);
+    put(7, month);
+    put(10, dayOfMonth);
+    put(13, seconds / 3600);
+    put(16, seconds / 60 % 60);
+    put(19, seconds % 60);
+    if (time.Decimals > 0) {
+        text.append(".").append(time.Decimals, '0');
+        put(text.size(), time.Units % time.UnitsPerSecond());
+    }
+    return text;
 }
 
 Variant ToVariant(const Value& value)
@@ -132,11 +144,16 @@ AnsiString ToAnsiText(const Value& value)
 
 std::int64_t ToInteger(const Value& value)
 {
+    // Ids and numbers are stored as such; only a text takes the framework's conversion.
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return *integer;
     return IsNull(value) ? 0 : static_cast<std::int64_t>(ToVariant(value));
 }
 
 double ToFloat(const Value& value)
 {
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
     return IsNull(value) ? 0 : static_cast<double>(ToVariant(value));
 }
 

@@ -48,13 +48,15 @@ RecordObject::~RecordObject()
 {
     if (fRecord && fRecord->Object == Handle)
         fRecord->Object = 0;
+    if (fDatabase)
+        fDatabase->Unlist(*this);
 }
 
 RecordDatabase& RecordObject::GetDatabase()
 {
     if (!fRecord)
         throw HostError(L"The object stands for no record.");
-    fLastUsed = fDatabase->fGeneration;
+    fDatabase->Use(*this);
     return *fDatabase;
 }
 
@@ -129,7 +131,7 @@ RecordDatabase::RecordDatabase(Host& host)
 
 RecordDatabase::~RecordDatabase()
 {
-    ReleaseObjects(fGeneration + 1);
+    ReleaseObjects({fGeneration, fGeneration + 1});
     for (const auto& [classNo, handle] : fDefinitions)
         fHost.GetPeers().Remove(handle);
 }
@@ -137,9 +139,11 @@ RecordDatabase::~RecordDatabase()
 void RecordDatabase::Rollback()
 {
     // Their ids will be given to other records.
-    for (const HostHandle handle : fObjects) {
-        if (RecordObject* object = FindOwnObject(handle))
-            object->fRecord.reset();
+    for (const std::vector<Listed>& objects : fObjects) {
+        for (const Listed& listed : objects) {
+            if (listed.Object)
+                listed.Object->fRecord.reset();
+        }
     }
     fStore.ClearCache();
     fTransaction.Rollback();
@@ -156,9 +160,10 @@ RecordObject* RecordDatabase::Create(int classNo)
 AW::ARoObject* RecordDatabase::Load(int classNo, const Condition& condition)
 {
     if (fMadeInGeneration >= kGenerationSize) {
-        ReleaseObjects(fGeneration++);
+        // Those that were last used in the generation before this one.
+        ReleaseObjects({fGeneration + 1});
+        ++fGeneration;
         fMadeInGeneration = 0;
-        fStore.TrimCache();
     }
     return HandOut(fStore.Find(GetRecordClass(classNo), condition));
 }
@@ -182,7 +187,7 @@ AW::ARoObject* RecordDatabase::HandOut(const std::shared_ptr<Record>& record)
     RecordObject* known = FindOwnObject(record->Object);
     if (!known)
         return NewObject(record, nullptr).GetProxy();
-    known->fLastUsed = fGeneration;
+    Use(*known);
     return known->GetProxy();
 }
 
@@ -222,13 +227,14 @@ RecordObject& RecordDatabase::NewObject(const std::shared_ptr<Record>& record, c
         object.Proxy = (container ? fExports.NewContainer : fExports.NewRecord)(object.Handle);
 
     object.DeleteProxy = fExports.DelObject;
+    object.fMade = fMadeInAll++;
+    // Listed before it names its database, which it leaves when it goes.
+    List(object);
     object.fDatabase = this;
     object.fRecord = record;
     object.fContainer = container;
-    object.fLastUsed = fGeneration;
     if (!container)
         record->Object = object.Handle;
-    fObjects.push_back(object.Handle);
     ++fMadeInGeneration;
     return object;
 }
@@ -239,17 +245,34 @@ RecordObject* RecordDatabase::FindOwnObject(HostHandle handle) const
     return object && object->fDatabase == this ? object : nullptr;
 }
 
-void RecordDatabase::ReleaseObjects(unsigned generation)
+void RecordDatabase::Use(RecordObject& object)
 {
-    std::vector<HostHandle> kept;
-    for (const HostHandle handle : fObjects) {
-        const RecordObject* object = FindOwnObject(handle);
-        if (object && object->fLastUsed >= generation)
-            kept.push_back(handle);
-        else if (object)
-            fHost.GetPeers().Remove(handle);
-    }
-    fObjects = std::move(kept);
+    if (object.fLastUsed == fGeneration)
+        return;
+    Unlist(object);
+    List(object);
+}
+
+void RecordDatabase::List(RecordObject& object)
+{
+    std::vector<Listed>& objects = ListOf(fGeneration);
+    objects.push_back({&object, object.Handle, object.fMade});
+    object.fLastUsed = fGeneration;
+    object.fPlace = objects.size() - 1;
+}
+
+void RecordDatabase::ReleaseObjects(std::initializer_list<unsigned> generations)
+{
+    std::vector<Listed> going;
+    for (const unsigned generation : generations)
+        std::ranges::copy_if(ListOf(generation), std::back_inserter(going), &Listed::Object);
+    std::ranges::sort(going, {}, &Listed::Made);
+    // By handle: an object that goes could take others with it. The lists stay until all have gone, as each object
+    // leaves its place there.
+    for (const Listed& listed : going)
+        fHost.GetPeers().Remove(listed.Handle);
+    for (const unsigned generation : generations)
+        ListOf(generation).clear();
 }
 
 } // namespace DevHost

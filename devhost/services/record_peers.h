@@ -4,6 +4,8 @@
 #include "devhost/host.h"
 #include "devhost/services/transaction.h"
 
+#include <array>
+
 namespace DevHost {
 
 class RecordDatabase;
@@ -44,6 +46,10 @@ private:
     const Reference* fContainer = nullptr;
     std::optional<std::vector<Item>> fItems;
     unsigned fLastUsed = 0;
+    /// Counts the objects that the database has made: they are released in that order.
+    std::uint64_t fMade = 0;
+    /// The object's place in its database's list of the generation of its last use.
+    std::size_t fPlace = 0;
 };
 
 /// What the add-in is told about a class.
@@ -59,6 +65,7 @@ struct ClassDefinition : Peer {
 ///
 /// They live until the database is released, or until they have been out of use for a whole generation: an import
 /// makes millions of them. A generation only ends at a load, so nothing goes while a cursor or container is walked.
+/// The objects are listed by the generation of their last use, so that ending one walks only those that go.
 class RecordDatabase : public Peer {
 public:
     static constexpr std::size_t kGenerationSize = 10'000;
@@ -99,17 +106,32 @@ private:
 
     RecordObject& NewObject(const std::shared_ptr<Record>& record, const Reference* container);
     RecordObject* FindOwnObject(HostHandle handle) const;
-    /// Releases the objects that were last used before that generation.
-    void ReleaseObjects(unsigned generation);
+    /// An object as its database lists it; the object is null once it has been used again or is gone.
+    struct Listed {
+        RecordObject* Object;
+        HostHandle Handle;
+        std::uint64_t Made;
+    };
+
+    /// Moves the object to the list of this generation.
+    void Use(RecordObject& object);
+    void List(RecordObject& object);
+    void Unlist(const RecordObject& object) { ListOf(object.fLastUsed)[object.fPlace].Object = nullptr; }
+    /// Of the objects that were last used in that generation, or in the one before or after it.
+    std::vector<Listed>& ListOf(unsigned generation) { return fObjects[generation % 2]; }
+    /// Releases the objects that were last used in those generations, in the order in which they were made.
+    void ReleaseObjects(std::initializer_list<unsigned> generations);
 
     Host& fHost;
     Exports fExports;
     RecordStore fStore;
     Transaction fTransaction;
-    std::vector<HostHandle> fObjects;
+    /// By the generation of their last use: this one, and the one before it.
+    std::array<std::vector<Listed>, 2> fObjects;
     std::map<int, HostHandle> fDefinitions;
     unsigned fGeneration = 0;
     std::size_t fMadeInGeneration = 0;
+    std::uint64_t fMadeInAll = 0;
 };
 
 /// The key that the add-in passes in place, as a condition.

@@ -6,6 +6,7 @@
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/text_utils.h"
 
+#include <array>
 #include <span>
 
 namespace CVAPP {
@@ -36,9 +37,9 @@ bool IsSeparator(wchar_t character)
     return character == L'.' || character == L',';
 }
 
-bool EndsWithMinus(const UnicodeString& text)
+bool EndsWithMinus(std::wstring_view text)
 {
-    return text.view().ends_with(L'-') || text.view().ends_with(L'\u2212');
+    return text.ends_with(L'-') || text.ends_with(L'\u2212');
 }
 
 /// Where both separators occur, as in "1.250,5", the last one is the decimal separator and the other groups digits.
@@ -47,14 +48,18 @@ double ReadNumber(std::wstring_view digits)
     while (IsSeparator(digits.back())) // As in "0.5, stable", it is punctuation.
         digits.remove_suffix(1);
     const size_t last = digits.find_last_of(L".,");
-    UnicodeString plain;
+    // Measured values are short; only a longer number takes room of its own.
+    std::array<wchar_t, 32> room;
+    std::wstring longer;
+    wchar_t* const plain = digits.size() <= room.size() ? room.data() : (longer.resize(digits.size()), longer.data());
+    size_t length = 0;
     for (const wchar_t character : digits) {
         if (!IsSeparator(character))
-            plain += character;
+            plain[length++] = character;
         else if (character == digits[last])
-            plain += L'.';
+            plain[length++] = L'.';
     }
-    return StrToFloatDef(plain, 0, TFormatSettings::Invariant());
+    return StrToFloatDef({plain, length}, 0, TFormatSettings::Invariant());
 }
 
 } // namespace
@@ -127,17 +132,20 @@ CValue ParseMeasuredValue(const UnicodeString& text)
     const UnicodeString trimmed = text.Trim();
     const std::wstring_view all = trimmed;
     size_t start = all.find_first_of(L"0123456789");
+    // The parts are views of the text until they are taken: a value is parsed for every step.
+    const auto afterFirst = [](std::wstring_view text) { return text.substr(std::min<size_t>(text.size(), 1)); };
     if (start == all.npos)
-        return {trimmed.SubString(1, 1), 0, trimmed.SubString(2).Trim()};
+        return {trimmed.SubString(1, 1), 0, UnicodeString(TrimmedView(afterFirst(all)))};
     if (start > 0 && IsSeparator(all[start - 1]))
         --start;
     const size_t end = std::min(all.find_first_not_of(L"0123456789.,", start), all.size());
 
-    const UnicodeString before = all.substr(0, start);
+    const std::wstring_view before = all.substr(0, start);
     const double number = ReadNumber(all.substr(start, end - start));
     // In "< -5 V" the prefix is taken, so the sign has to stay with the number.
-    const bool isNegative = EndsWithMinus(before.SubString(2).Trim());
-    return {before.SubString(1, 1), isNegative ? -number : number, UnicodeString(all.substr(end)).Trim()};
+    const bool isNegative = EndsWithMinus(TrimmedView(afterFirst(before)));
+    return {UnicodeString(before.substr(0, 1)), isNegative ? -number : number,
+            UnicodeString(TrimmedView(all.substr(end)))};
 }
 
 TDateTime ParseTesterDateTime(const UnicodeString& text)

@@ -26,6 +26,12 @@ TEST(TesterValues, AMeasuredValueKeepsEveryDigitAndItsWholeUnit)
         {L"-0.5 V", L"-", 0.5, L"V", -0.5},
         {L"> -5 V", L">", -5, L"V"},
         {L"OK", L"O", 0, L"K"},
+        // Numbers of any length, on either side of the room that a short one gets.
+        {L"00000000000000000000000000000"
+         L"1.5 A",
+         L"", 1.5, L"A"},
+        {L"0.000.000.000.000.000.000.000.000.000.000.000,75 A", L"", 0.75, L"A"},
+        {L"< 1.000.000.000.000.000.000.000.000.000.000,0 Ω", L"<", 1e30, L"Ω"},
         {L"", L"", 0, L""},
     };
     for (const auto& c : cases) {

@@ -403,6 +403,28 @@ TEST_F(Records, TheCopiersStepsMakeTheirRoundTrip)
     EXPECT_EQ(copier.DoAfterCopyRecord(source, nullptr), 1);
 }
 
+// The statements are kept by class and shape: neither may serve another.
+TEST_F(Records, EachLookUpAndChangeGetsTheStatementOfItsOwnShape)
+{
+    Execute("INSERT INTO TestReport (DEV_ID, K_DUE_DATE_ID) VALUES (7, 30), (8, 20), (7, 10)");
+    CRoCursor cursor(database, EClass::AwCTestReport);
+    ASSERT_TRUE(cursor.Open4(CRoKey(7), {1}, {2}));
+    EXPECT_EQ(RoCast<AwCTestReport>(cursor.getCurRecord())->GetReportId(), 3);
+    cursor.Close();
+    const ARoObject* report = database.LoadRecord(EClass::AwCTestReport, CRoKey(7).Add(30), {1, 2});
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->GetInteger(0), 1);
+
+    auto* first = database.LoadById<AwCTestReport>(1);
+    auto* second = database.LoadById<AwCTestReport>(2);
+    first->SetInt64(first->GetFieldNo(L"K_DUE_DATE_ID"), 31);
+    second->SetDevId(9);
+    ASSERT_TRUE(first->Save(true) && second->Save(true));
+    first->SetDevId(6);
+    ASSERT_TRUE(first->Save(true));
+    EXPECT_EQ(Select("SELECT REPORT_ID, DEV_ID, K_DUE_DATE_ID FROM TestReport"), "1|6|31;2|9|20;3|7|10");
+}
+
 TEST_F(Records, ObjectsOutOfUseAreReleasedAndThoseInUseStay)
 {
     constexpr int kGeneration = DevHost::RecordDatabase::kGenerationSize;
@@ -452,6 +474,69 @@ TEST_F(Records, WhicheverHostCallFailsTheReportIsWholeOrAbsent)
         } while (!functions.GetFailedFunction().empty());
         EXPECT_GT(call, 10);
     }
+}
+
+// A generation ends at the first load after it has made its objects: then those that were last used before it go, in
+// the order in which they were made, and only then.
+TEST_F(Records, AnObjectGoesOnceAWholeGenerationHasPassedWithoutIt)
+{
+    Execute("INSERT INTO Device (DEV_NO) VALUES ('A')");
+    const auto fillGeneration = [&] {
+        for (std::size_t made = 0; made < DevHost::RecordDatabase::kGenerationSize; ++made)
+            database.Create<AwCTestRslt>();
+    };
+    const auto isLive = [&](const ARoObject* object, HostHandle handle) {
+        const auto* peer = host.GetPeers().Find<DevHost::RecordObject>(handle);
+        return peer && peer->Proxy == object;
+    };
+    auto* used = database.LoadById<AwCDevice>(1);
+    auto* unused = database.Create<AwCTestReport>();
+    const HostHandle usedHandle = used->GetHandle(), unusedHandle = unused->GetHandle();
+
+    fillGeneration();
+    EXPECT_TRUE(isLive(unused, unusedHandle)) << "Objects only go at a load";
+    database.LoadById<AwCTestEquipment>(1);
+    EXPECT_TRUE(isLive(unused, unusedHandle)) << "It was used in the generation that has just ended";
+
+    EXPECT_EQ(used->GetDevNo(), "A");
+    fillGeneration();
+    const auto* loaded = database.LoadById<AwCTestEquipment>(2);
+    EXPECT_TRUE(isLive(used, usedHandle));
+    EXPECT_FALSE(isLive(unused, unusedHandle));
+    // Of the objects that went, the one made first was the report; its handle is the first to be given again.
+    EXPECT_EQ(loaded->GetHandle(), unusedHandle);
+    EXPECT_EQ(used->GetDevNo(), "A");
+}
+
+// While a record is alive every load gives it, with the values that it holds; once it is gone, its row is read afresh.
+TEST_F(Records, ARecordThatIsReadAfreshLeavesTheCacheToItsSuccessor)
+{
+    Execute("INSERT INTO Device (DEV_NO) VALUES ('A')");
+    const auto fillGeneration = [&] {
+        for (std::size_t made = 0; made < DevHost::RecordDatabase::kGenerationSize; ++made)
+            database.Create<AwCTestRslt>();
+        database.LoadById<AwCTestEquipment>(1);
+    };
+    auto* old = database.LoadById<AwCDevice>(1);
+    Execute("UPDATE Device SET DEV_NO = 'B'");
+    EXPECT_EQ(database.LoadById<AwCDevice>(1), old);
+    EXPECT_EQ(old->GetDevNo(), "A");
+
+    database.ClearCaches();
+    auto* current = database.LoadById<AwCDevice>(1);
+    EXPECT_NE(current, old);
+    EXPECT_EQ(current->GetDevNo(), "B");
+
+    fillGeneration();
+    EXPECT_EQ(current->GetDevNo(), "B");
+    fillGeneration(); // The old object goes, and with it the old record.
+    Execute("UPDATE Device SET DEV_NO = 'C'");
+    EXPECT_EQ(database.LoadById<AwCDevice>(1), current);
+    EXPECT_EQ(current->GetDevNo(), "B");
+
+    fillGeneration();
+    fillGeneration();
+    EXPECT_EQ(database.LoadById<AwCDevice>(1)->GetDevNo(), "C");
 }
 
 } // namespace

@@ -18,13 +18,36 @@ void ReadMember(const TField& field, TDateTime& member) { member = field.GetAsDa
 void ReadMember(const TField& field, bool& member) { member = field.GetAsBoolean(); }
 // clang-format on
 
+/// Whatever their case: the names are ASCII.
+constexpr bool AllDiffer(std::span<const wchar_t* const> names)
+{
+    const auto same = [](std::wstring_view left, std::wstring_view right) {
+        return std::ranges::equal(left, right, {}, AsciiLower<wchar_t>, AsciiLower<wchar_t>);
+    };
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (same(names[i], names[j]))
+                return false;
+    return true;
+}
+
 /// Reads a data set's current record, finding each column by its name (of two with one name, the first).
 template <typename Row>
 class RowReader {
+    static_assert(AllDiffer(Row::kColumns));
+
 public:
     explicit RowReader(const TDataSet& dataSet)
     {
-        std::ranges::transform(Row::kColumns, fFields.begin(), [&](auto name) { return dataSet.FindField(name); });
+        // The readers' own statements give the columns in this order. While the fields follow it, each is the first of
+        // its name, since the names of a table's columns differ; a search takes up from the first that does not.
+        size_t column = 0;
+        for (; column < fFields.size() && std::cmp_less(column, dataSet.GetFieldCount()) &&
+               SameText(dataSet.GetField(static_cast<int>(column))->GetFieldName(), Row::kColumns[column]);
+             ++column)
+            fFields[column] = dataSet.GetField(static_cast<int>(column));
+        for (; column < fFields.size(); ++column)
+            fFields[column] = dataSet.FindField(Row::kColumns[column]);
     }
 
     Row Read() const
@@ -73,6 +96,8 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
     if (!fConnection.GetConnected() && !path.IsEmpty()) {
         fResultsIndexed = false;
         fPresent.clear();
+        fSelects.clear();
+        fResultStatements.clear();
         ConnectToTesterFile(fConnection, path);
         // A CHECK constraint guards nothing that the import reads, and SQLite would evaluate it for every row in the
         // structure check. The tables that are read keep none.
@@ -365,6 +390,8 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
     UnicodeString findings;
     std::set<UnicodeString, TextLess>& present = fPresent[table];
     present.clear();
+    fSelects.clear();
+    fResultStatements.clear();
     fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next()) {
         if (Application)
@@ -460,11 +487,26 @@ UnicodeString CheckColumnType(const TField& name, const TField& type, const Unic
 }
 
 template <typename Row>
+const UnicodeString& TesterFile::SelectOf()
+{
+    UnicodeString& select = fSelects[typeid(Row)];
+    if (select.IsEmpty())
+        select = L"SELECT " + ColumnsOf<Row>(Row::kTable) + L" FROM ";
+    return select;
+}
+
+template <typename Row>
 void TesterFile::ReadRows(const UnicodeString& from, const std::function<void(Row&&)>& take)
+{
+    ReadRowsBy(SelectOf<Row>() + from, take);
+}
+
+template <typename Row>
+void TesterFile::ReadRowsBy(const UnicodeString& select, const std::function<void(Row&&)>& take)
 {
     if (!fConnection.GetConnected())
         return;
-    fQuery.GetSQL()->SetText(L"SELECT " + ColumnsOf<Row>(Row::kTable) + L" FROM " + from);
+    fQuery.GetSQL()->SetText(select);
     fQuery.Execute();
     for (const RowReader<Row> reader(fQuery); !fQuery.GetEof(); fQuery.Next())
         take(reader.Read());
@@ -495,11 +537,13 @@ CResultList TesterFile::ReadResults(const CWhereClause& filter)
     for (const auto& [name, value] : filter.Parameters)
         fQuery.SetParam(name, value);
 
-    CResultList results;
     // A join in this order needs neither a sort nor a table of its own, which "rowid IN" would set up for each test.
-    ReadRows<CResult>(L"(SELECT ResultRow FROM temp.ResultIndex" + filter.Text +
-                          L") CROSS JOIN tblResults ON tblResults.rowid = ResultRow ORDER BY ResultRow",
-                      [&](CResult&& row) { results.push_back(std::move(row)); });
+    UnicodeString& statement = fResultStatements[filter.Text];
+    if (statement.IsEmpty())
+        statement = SelectOf<CResult>() + L"(SELECT ResultRow FROM temp.ResultIndex" + filter.Text +
+                    L") CROSS JOIN tblResults ON tblResults.rowid = ResultRow ORDER BY ResultRow";
+    CResultList results;
+    ReadRowsBy<CResult>(statement, [&](CResult&& row) { results.push_back(std::move(row)); });
     return results;
 }
 

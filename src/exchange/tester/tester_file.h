@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <typeindex>
 
 namespace CVAPP {
 
@@ -104,9 +105,15 @@ private:
     UnicodeString Column(const UnicodeString& table, const UnicodeString& column, const UnicodeString& source) const;
     template <typename Row>
     UnicodeString ColumnsOf(const UnicodeString& source) const;
+    /// "SELECT", the known columns of the row type's table that the file has, and " FROM ".
+    template <typename Row>
+    const UnicodeString& SelectOf();
     /// Reads the known columns of `from`, which names the table of the row type.
     template <typename Row>
     void ReadRows(const UnicodeString& from, const std::function<void(Row&&)>& take);
+    /// Reads the rows that `select` gives, which begins with SelectOf.
+    template <typename Row>
+    void ReadRowsBy(const UnicodeString& select, const std::function<void(Row&&)>& take);
     void IndexResults();
     void Update(const UnicodeString& statement, const CResultHeader& test);
 
@@ -116,6 +123,10 @@ private:
     bool fResultsIndexed = false;
     /// The known columns that the file's tables have, by table. A table that was not checked has them all.
     std::map<UnicodeString, std::set<UnicodeString, TextLess>, TextLess> fPresent;
+    // Made from fPresent when first needed, and dropped whenever it changes: the steps are read for every test.
+    std::map<std::type_index, UnicodeString> fSelects;
+    /// By the text of the filter.
+    std::map<UnicodeString, UnicodeString> fResultStatements;
     bool fMissingTesterData = false;
     bool fMissingTestingPerson = false;
 };

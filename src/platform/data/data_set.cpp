@@ -212,6 +212,11 @@ Variant TDataSet::StoredValue(int record, int column) const
     return record >= 0 && record < GetRecordCount() ? fRows.Get(RowOf(record), column) : Null();
 }
 
+std::optional<UnicodeString> TDataSet::StoredText(int record, int column) const
+{
+    return record >= 0 && record < GetRecordCount() ? fRows.GetText(RowOf(record), column) : UnicodeString();
+}
+
 void TDataSet::Notify(TDataEvent event)
 {
     if (fDisableCount > 0) {

@@ -99,6 +99,8 @@ private:
     void RequireEditing() const;
     int RowOf(int record) const { return fFilter ? fShownRows[record] : record; }
     Variant StoredValue(int record, int column) const;
+    /// As GetText of the rows.
+    std::optional<UnicodeString> StoredText(int record, int column) const;
     void ApplyFilter();
     void Notify(TDataEvent event);
     void NotifyChanging();

@@ -25,6 +25,17 @@ UnicodeString QuotedName(const UnicodeString& name)
     return AnsiQuotedStr(name, L'"');
 }
 
+/// Whether `text` is what GetText makes of the lines.
+bool IsTextOf(const TStrings& lines, std::wstring_view text)
+{
+    for (const UnicodeString& line : lines) {
+        if (!text.starts_with(line.view()) || !text.substr(line.view().size()).starts_with(sLineBreak))
+            return false;
+        text.remove_prefix(line.view().size() + std::size(sLineBreak) - 1);
+    }
+    return text.empty();
+}
+
 } // namespace
 
 DEFINE_CLASS(TSQLiteUniProvider) {}
@@ -124,6 +135,12 @@ SqliteStatement& TCustomUniDataSet::Prepare(const UnicodeString& sql)
     return *fStatement;
 }
 
+// A statement that runs again is mostly one long line, which need not be joined again to be compared.
+SqliteStatement& TCustomUniDataSet::Prepare(const TStrings& lines)
+{
+    return Prepare(IsTextOf(lines, fPreparedSql) ? fPreparedSql : lines.GetText());
+}
+
 void TCustomUniDataSet::Fetch()
 {
     DefineFields(fColumns);
@@ -169,13 +186,13 @@ void TUniQuery::Store(std::span<const Variant>)
 
 SqliteStatement& TUniQuery::PrepareAndBind()
 {
-    SqliteStatement& statement = Prepare(fSql.GetText());
-    for (int parameter = 1; parameter <= statement.GetParameterCount(); ++parameter) {
-        const UnicodeString name = statement.GetParameterName(parameter);
+    SqliteStatement& statement = Prepare(fSql);
+    int parameter = 0;
+    for (const UnicodeString& name : statement.GetParameterNames()) {
         const auto value = fParameters.find(name);
         if (value == fParameters.end())
             throw EDatabaseError(FormatText(L"Parameter %s has no value", name));
-        statement.Bind(parameter, value->second);
+        statement.Bind(++parameter, value->second);
     }
     return statement;
 }

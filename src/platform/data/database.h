@@ -70,8 +70,10 @@ class FRAMEWORK_API TCustomUniDataSet : public TDataSet {
 protected:
     /// Connects when needed.
     const std::shared_ptr<SqliteDatabase>& Database() const;
-    /// The statement stays prepared until another text is asked for.
+    /// The statement stays prepared until another text is asked for, or the connection is another.
     SqliteStatement& Prepare(const UnicodeString& sql);
+    /// The same for the text of the lines.
+    SqliteStatement& Prepare(const TStrings& lines);
     /// Runs the statement prepared last and takes its result.
     void Fetch();
     void ComponentFreed(TComponent* component) override;

@@ -159,6 +159,10 @@ Variant TField::GetValue() const
 
 UnicodeString TField::GetAsString() const
 {
+    // Most cells that are read hold a text or nothing, which need no Variant between.
+    if (!fDataSet.IsEditing())
+        if (std::optional<UnicodeString> text = fDataSet.StoredText(fDataSet.fRecord, fIndex))
+            return std::move(*text);
     const Variant value = GetValue();
     return value.Type() == varDouble ? FloatToStr(static_cast<double>(value), TFormatSettings::Invariant())
                                      : VarToStr(value);

@@ -24,6 +24,16 @@ Variant RowStore::Get(int row, int column) const
     }
 }
 
+std::optional<UnicodeString> RowStore::GetText(int row, int column) const
+{
+    const Cell& cell = fCells[Index(row, column)];
+    switch (cell.kind) {
+    case Kind::Text: return Widen({cell.text, cell.length}, kUtf8CodePage);
+    case Kind::Null: return UnicodeString();
+    default: return std::nullopt;
+    }
+}
+
 RowStore::Cell RowStore::CellOf(const Variant& value)
 {
     switch (value.Type()) {

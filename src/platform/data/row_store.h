@@ -3,6 +3,7 @@
 #include "platform/rtl/variant.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace System {
@@ -23,6 +24,8 @@ public:
     void Add(const Variant& value) { fCells.push_back(CellOf(value)); }
 
     Variant Get(int row, int column) const;
+    /// The text of a cell that holds one, and the empty text for NULL; nothing for a cell of another kind.
+    std::optional<UnicodeString> GetText(int row, int column) const;
     void Set(int row, int column, const Variant& value) { fCells[Index(row, column)] = CellOf(value); }
 
 private:

@@ -102,16 +102,9 @@ SqliteStatement::SqliteStatement(std::shared_ptr<SqliteDatabase> database, const
     if (!handle)
         throw EDatabaseError(L"The SQL statement is empty");
     fHandle.reset(handle);
-}
-
-int SqliteStatement::GetParameterCount() const
-{
-    return fClient.bind_parameter_count(fHandle.get());
-}
-
-UnicodeString SqliteStatement::GetParameterName(int parameter) const
-{
-    return FromUtf8(fClient.bind_parameter_name(fHandle.get(), parameter)).SubString(2);
+    // A statement that is kept is bound at every run.
+    for (int parameter = 1; parameter <= fClient.bind_parameter_count(handle); ++parameter)
+        fParameterNames.push_back(FromUtf8(fClient.bind_parameter_name(handle, parameter)).SubString(2));
 }
 
 void SqliteStatement::Bind(int parameter, const Variant& value)

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <vector>
 
 // clang-format off
 #define SQLITE_CLIENT_FUNCTIONS(X) \
@@ -78,9 +79,8 @@ public:
 
     const SqliteDatabase* Database() const { return fDatabase.get(); }
 
-    /// Parameters count from 1; their names come without the colon.
-    int GetParameterCount() const;
-    UnicodeString GetParameterName(int parameter) const;
+    /// Parameter i is Bind's parameter i + 1. The names come without the colon.
+    const std::vector<UnicodeString>& GetParameterNames() const { return fParameterNames; }
     /// A date is stored as ISO 8601 text.
     void Bind(int parameter, const Variant& value);
 
@@ -97,6 +97,7 @@ private:
     std::shared_ptr<SqliteDatabase> fDatabase;
     const SqliteClient& fClient;
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> fHandle;
+    std::vector<UnicodeString> fParameterNames;
 };
 
 } // namespace System

@@ -110,8 +110,11 @@ void TStrings::SetText(const UnicodeString& text)
     const auto update = HoldUpdates(*this);
     Clear();
     for (std::wstring_view rest = text; !rest.empty();) {
-        const size_t length = std::min(rest.find_first_of(L"\r\n"), rest.size());
-        Add(rest.substr(0, length));
+        // Cheaper than find_first_of, which searches the set for each character: a statement is a long line.
+        const auto isBreak = [](wchar_t character) { return character == L'\r' || character == L'\n'; };
+        const auto length = static_cast<size_t>(std::ranges::find_if(rest, isBreak) - rest.begin());
+        // A text of one line, as a statement mostly is, is shared rather than copied.
+        Add(length == text.view().size() ? text : UnicodeString(rest.substr(0, length)));
         rest.remove_prefix(length);
         if (rest.starts_with(L'\r'))
             rest.remove_prefix(1);

@@ -38,6 +38,16 @@ inline UnicodeString TrimRight(const UnicodeString& text)
 {
     return text.TrimRight();
 }
+/// The same as Trim, as a part of the text that it is given.
+inline std::wstring_view TrimmedView(std::wstring_view text)
+{
+    const auto isBlank = [](wchar_t character) { return character <= L' '; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 /// Convert the letters of ASCII only; AnsiUpperCase and AnsiLowerCase convert all.
 FRAMEWORK_API UnicodeString UpperCase(const UnicodeString& text);

@@ -199,6 +199,24 @@ TEST_F(DamagedFile, ImportsInFullWithoutColumnsThatTheKeysAndVerdictsDoNotNeed)
     EXPECT_EQ(Select("SELECT count(*) FROM TestRslt"), "288");
 }
 
+/// Each file is read by the columns that it has, whatever the file that was imported before it had.
+TEST_F(DamagedFile, ReadsTheColumnsOfEachFileWhateverTheFileBeforeIt)
+{
+    const auto numberedSteps = [&](const std::string& script) {
+        RestoreRecords();
+        WriteTesterFile(sample);
+        if (!script.empty())
+            DevHost::Connection(testerFile).ExecuteScript(script);
+        EXPECT_TRUE(MakeUser().Import(testerFile));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(L"imported: 48")));
+        return Select("SELECT count(*), count(NULLIF(ITEM_NO, 0)) FROM TestRslt");
+    };
+    const std::string withoutNumbers = "ALTER TABLE tblResults DROP COLUMN ResultNumber";
+    EXPECT_EQ(numberedSteps(withoutNumbers), "288|0");
+    EXPECT_EQ(numberedSteps(""), "288|288");
+    EXPECT_EQ(numberedSteps(withoutNumbers), "288|0");
+}
+
 /// SQLite reads a table through any index that fits, and an index that disagrees with its table gives other rows.
 TEST_F(DamagedFile, IsImportedAsItsTablesSayWhateverItsIndexesHold)
 {

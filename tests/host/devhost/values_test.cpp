@@ -16,6 +16,7 @@ TEST(StoredDates, AreIsoTextWithNoMoreDecimalsThanNeeded)
         {EncodeDateTime(2025, 3, 4, 9, 30, 15, 7), "2025-03-04T09:30:15.007"},
         {EncodeTime(6, 0, 0, 0), "1899-12-30T06:00:00"},
         {-1.25, "1899-12-29T06:00:00"},
+        {EncodeDate(1, 1, 1), "0001-01-01T00:00:00"},
     };
     for (const auto& [dateTime, text] : cases) {
         EXPECT_EQ(std::get<std::string>(DateTimeValue(dateTime)), text);

@@ -98,6 +98,36 @@ TEST_F(Database, AFilterOutlivesARefreshAndLinksHearOfItOnce)
     EXPECT_THAT(events, testing::ElementsAre(deDataSetChange));
 }
 
+// A query keeps its statement prepared for the same text. Each run binds the values that the parameters have then, and
+// reads the file that the connection has open then.
+TEST_F(Database, AStatementKeptForItsTextTakesTheValuesAndTheFileOfEachRun)
+{
+    const auto makeTable = [&](const wchar_t* rows) {
+        connection.ExecSQL(L"CREATE TABLE Names (Number INTEGER, Name TEXT)");
+        connection.ExecSQL(UnicodeString(L"INSERT INTO Names VALUES ") + rows);
+    };
+    const auto name = [&](int number) {
+        query.SetParam(L"pNumber", number);
+        return Select(L"SELECT Name FROM Names WHERE Number = :pNumber")->GetAsString();
+    };
+    makeTable(L"(1, 'one'), (2, 'two')");
+    EXPECT_EQ(name(1), L"one");
+    EXPECT_EQ(name(2), L"two");
+    connection.ExecSQL(L"UPDATE Names SET Name = 'deux' WHERE Number = 2");
+    EXPECT_EQ(name(2), L"deux");
+    // A line more is another text, though the first line is the same.
+    query.GetSQL()->Add(L"OR Number = 1 ORDER BY Number");
+    query.Execute();
+    EXPECT_EQ(query.GetField(0)->GetAsString(), L"one");
+
+    connection.Disconnect();
+    connection.SetDatabase(folder.Write(L"other.sqlite3", ""));
+    makeTable(L"(2, 'zwei')");
+    EXPECT_EQ(name(2), L"zwei");
+    EXPECT_EQ(name(1), L"");
+    EXPECT_EQ(Select(L"SELECT Number FROM Names WHERE Name = 'zwei'")->GetAsInteger(), 2);
+}
+
 TEST_F(Database, ConnectingSaysWhatIsWrong)
 {
     const auto connect = [&] { connection.Connect(); };
