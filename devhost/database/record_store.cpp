@@ -39,9 +39,18 @@ std::string SearchShape(const RecordClass& recordClass, std::span<const int> fie
 
 } // namespace
 
-Record::Record(const RecordClass& recordClass, Row values) : fClass(&recordClass), fValues(std::move(values))
+Record::Record(const RecordClass& recordClass, Row values) : fClass(&recordClass)
 {
-    fValues.resize(recordClass.Fields.size());
+    const std::size_t count = recordClass.Fields.size();
+    if (count <= fValuesInPlace.size()) {
+        values.resize(std::min(values.size(), count));
+        std::ranges::move(values, fValuesInPlace.begin());
+        fValues = std::span(fValuesInPlace).first(count);
+    } else {
+        fValuesOnHeap = std::move(values);
+        fValuesOnHeap.resize(count);
+        fValues = fValuesOnHeap;
+    }
 }
 
 Record::~Record()
@@ -83,7 +92,8 @@ std::shared_ptr<Record> RecordStore::Load(const RecordClass& recordClass, std::i
 
     if (!cache.Select)
         cache.Select = fDatabase.Prepare(recordClass.SelectSql);
-    std::vector<Row> rows = fDatabase.Select(*cache.Select, {id});
+    const Value key = id;
+    std::vector<Row> rows = fDatabase.Select(*cache.Select, std::span(&key, 1));
     if (rows.empty())
         return nullptr;
     const auto record = std::make_shared<Record>(recordClass, std::move(rows.front()));

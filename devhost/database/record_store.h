@@ -2,6 +2,7 @@
 
 #include "devhost/database/schema.h"
 
+#include <array>
 #include <bitset>
 #include <optional>
 
@@ -42,8 +43,14 @@ public:
 private:
     friend class RecordStore;
 
+    /// As many as a measured value has: an import makes a record for each value and each step.
+    static constexpr std::size_t kValuesInPlace = 10;
+
     const RecordClass* fClass;
-    Row fValues;
+    /// The values are kept in place for a class of few fields, so that such a record is one block.
+    std::array<Value, kValuesInPlace> fValuesInPlace;
+    Row fValuesOnHeap;
+    std::span<Value> fValues;
     std::bitset<RecordClass::kMaxFields> fChanged;
     std::vector<Part> fParts;
     /// The store whose cache leads to this record; null while none does.
