@@ -8,6 +8,7 @@
 #include "devhost/unattended_user.h"
 #include "platform/data/database.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/ini_files.h"
 
 #include <cstdio>
 #include <psapi.h>
@@ -57,6 +58,7 @@ public:
     void MeasureAddIn()
     {
         DevHost::Host host({.DataFolder = fFolder, .Language = L"English"});
+        GiveHostSettings();
         host.LoadAddIn();
         DevHost::UnattendedUser user(host, [](const UnicodeString& line) {
             if (!line.view().starts_with(L"info"))
@@ -127,6 +129,16 @@ public:
     }
 
 private:
+    /// A host keeps its own settings file, at which the import looks for every report, and a look at a missing file
+    /// costs about three times that at one that is there. These are the values with which a report is imported as
+    /// without the file: unprotected, and without a service provider.
+    void GiveHostSettings() const
+    {
+        TIniFile settings(fFolder + L"Ini\\hk.ini");
+        settings.WriteString(L"OPTIONS", L"DefaultReportProtection", L"FALSE");
+        settings.WriteString(L"OPTIONS", L"ServiceProviderActive", L"FALSE");
+    }
+
     /// The host calls of the first import by "Class.Method", and the tests of the file. The counts are the same on
     /// every machine.
     void PrintCalls(const std::map<std::string, std::int64_t>& before,

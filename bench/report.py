@@ -20,13 +20,13 @@ CALL_LIMITS = {
     "_CRoDatabase.CreateRecord": 21.9,
     "_CRoContainer.AddItem": 20.4,
     "_CRoRecord._GetObject": 13.2,
-    "_ARoObject.IsNull": 10.9,
-    "_ARoObject.GetDateTime": 10.4,
-    "_ARoObject.GetInt64": 8.2,
+    "_ARoObject.IsNull": 8.9,
+    "_ARoObject.GetDateTime": 8.4,
+    "_ARoObject.GetInt64": 7.4,
     "_CRoDatabase.LoadRecord": 7.7,
     "_ARoObject.SetDateTime": 7.4,
     "_ARoObject.SetInt64": 4.9,
-    "_ARoObject.GetInteger": 4.7,
+    "_ARoObject.GetInteger": 3.9,
     "_ARoObject.Save": 3.9,
     "_CRoRecord._SetObject": 3.9,
     "_CRoCursor.isEof": 2.9,
@@ -45,7 +45,7 @@ CALL_LIMITS = {
     "_CRoContainer.GetItem": 0.9,
 }
 OTHER_CALLS_LIMIT = 0.4
-ALL_CALLS_LIMIT = 222.5
+ALL_CALLS_LIMIT = 216.7
 
 
 def run(program, tester_file):

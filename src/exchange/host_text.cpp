@@ -3,13 +3,43 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/win32.h"
 
+#include <array>
+#include <optional>
+
 namespace CVAPP {
 
 namespace {
 
-bool SurvivesCodePage(std::wstring_view text)
+bool IsAscii(std::wstring_view text)
 {
-    return std::ranges::all_of(text, [](wchar_t character) { return character < 0x80; }) || Widen(Narrow(text)) == text;
+    return std::ranges::all_of(text, [](wchar_t character) { return character < 0x80; });
+}
+
+/// Whether the bytes, read in the code page as Widen() reads them, are the text. Most texts fit the buffer, which
+/// spares a string for every text that a test writes.
+bool ReadsBackAs(const AnsiString& narrowed, std::wstring_view text)
+{
+    std::array<wchar_t, 256> buffer;
+    if (text.size() > buffer.size())
+        return Widen(narrowed.view()) == text;
+    // A longer reading does not fit, and gives 0: no text with a character beyond ASCII is empty.
+    const int length = MultiByteToWideChar(kAnsiCodePage, 0, narrowed.c_str(), narrowed.Length(), buffer.data(),
+                                           static_cast<int>(buffer.size()));
+    return std::wstring_view(buffer.data(), std::max(length, 0)) == text;
+}
+
+/// The text in the code page, where every character comes back from it as it was.
+std::optional<AnsiString> InCodePage(std::wstring_view text)
+{
+    AnsiString narrowed = Narrow(text);
+    if (IsAscii(text) || ReadsBackAs(narrowed, text))
+        return narrowed;
+    return std::nullopt;
+}
+
+bool SurvivesCodePage(wchar_t character)
+{
+    return character < 0x80 || InCodePage({&character, 1});
 }
 
 UnicodeString Code(wchar_t character)
@@ -60,15 +90,40 @@ UnicodeString Composed(const UnicodeString& text)
     return text;
 }
 
-UnicodeString Spelled(const UnicodeString& given, UnicodeString (*spelling)(wchar_t))
+using SpellingOf = UnicodeString (*)(wchar_t);
+
+/// A composed text, each character that the code page lacks in its spelling.
+UnicodeString SpelledOut(const UnicodeString& text, SpellingOf spelling)
 {
-    const UnicodeString text = Composed(given);
-    if (SurvivesCodePage(text))
-        return text;
     UnicodeString storable;
-    for (const wchar_t& character : text)
-        storable += SurvivesCodePage({&character, 1}) ? UnicodeString(character) : spelling(character);
+    storable.Reserve(text.Length());
+    for (const wchar_t character : text) {
+        if (SurvivesCodePage(character))
+            storable += character;
+        else
+            storable += spelling(character);
+    }
     return storable;
+}
+
+UnicodeString Spelled(const UnicodeString& given, SpellingOf spelling)
+{
+    if (IsAscii(given))
+        return given; // Composed as it is, and in every code page.
+    const UnicodeString text = Composed(given);
+    return InCodePage(text) ? text : SpelledOut(text, spelling);
+}
+
+/// What the host stores: the same as Spelled() in the code page, but the text that the code page holds is converted
+/// only once, as the host takes a text for every field that an import writes.
+AnsiString SpelledForHost(const UnicodeString& given, SpellingOf spelling)
+{
+    if (IsAscii(given))
+        return Narrow(given);
+    const UnicodeString text = Composed(given);
+    if (std::optional<AnsiString> narrowed = InCodePage(text))
+        return *std::move(narrowed);
+    return Narrow(SpelledOut(text, spelling));
 }
 
 } // namespace
@@ -81,6 +136,16 @@ UnicodeString StorableText(const UnicodeString& text)
 UnicodeString StorableNumber(const UnicodeString& text)
 {
     return Spelled(text, Code);
+}
+
+AnsiString ToHostText(const UnicodeString& text)
+{
+    return SpelledForHost(text, Spelling);
+}
+
+AnsiString ToHostNumber(const UnicodeString& text)
+{
+    return SpelledForHost(text, Code);
 }
 
 } // namespace CVAPP

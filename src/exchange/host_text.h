@@ -17,14 +17,10 @@ UnicodeString StorableText(const UnicodeString& text);
 /// ("Z#0151ld-1"), so that "Zőld-1" does not meet "Zold-1", nor "RΩ1" the "ROhm1" that an ordinary number may hold.
 UnicodeString StorableNumber(const UnicodeString& text);
 
-inline AnsiString ToHostText(const UnicodeString& text)
-{
-    return AnsiString(StorableText(text));
-}
+/// `AnsiString(StorableText(text))`, for the host's fields.
+AnsiString ToHostText(const UnicodeString& text);
 
-inline AnsiString ToHostNumber(const UnicodeString& text)
-{
-    return AnsiString(StorableNumber(text));
-}
+/// `AnsiString(StorableNumber(text))`.
+AnsiString ToHostNumber(const UnicodeString& text);
 
 } // namespace CVAPP

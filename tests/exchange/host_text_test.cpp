@@ -36,4 +36,15 @@ TEST(HostText, TextsAreComposedBeforeTheyAreSpelled)
     }
 }
 
+// The host's texts are converted in one step, and must be the spellings above in the code page.
+TEST(HostText, TheHostGetsTheSpellingInTheCodePage)
+{
+    for (const wchar_t* text : {L"", L"G-0001 SK II", L"Bäckerei Müller", L"0.30 Ω", L"MΩ", L"≤ 5 MΩ, ∞, 3 μA",
+                                L"Cafe\u0301", L"A\u030A \u212B", L"Łódź Ж", L"e\u0301\xD800", L"€ 5 µA"}) {
+        EXPECT_EQ(ToHostText(text), AnsiString(StorableText(text))) << UTF8String(text).c_str();
+        EXPECT_EQ(ToHostNumber(text), AnsiString(StorableNumber(text))) << UTF8String(text).c_str();
+    }
+    EXPECT_EQ(ToHostText(L"Bäckerei 0.30 Ω"), Narrow(L"Bäckerei 0.30 Ohm"));
+}
+
 } // namespace

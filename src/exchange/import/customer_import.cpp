@@ -70,7 +70,8 @@ RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 AwCCustomer* CustomerImport::FindCustomer(const CCustomer& customer)
 {
     return Explaining(L"Unknown error while searching customer record:\n", [&]() -> AwCCustomer* {
-        AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, {kAcronymField});
+        static const AW::CRoFieldNos byAcronym(kAcronymField);
+        AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, byAcronym);
         if (!oldest)
             return nullptr;
         const AnsiString number = PlainNumber(ToHostNumber(customer.CustomerNumber));
@@ -79,10 +80,10 @@ AwCCustomer* CustomerImport::FindCustomer(const CCustomer& customer)
         };
         if (isNumbered(*oldest))
             return oldest;
-        if (AwCCustomer* numbered = fRun.FindWhere<AwCCustomer>(customer.Name, {kAcronymField}, {}, isNumbered))
+        if (AwCCustomer* numbered = fRun.FindWhere<AwCCustomer>(customer.Name, byAcronym, {}, isNumbered))
             return numbered;
         const auto isFree = [&](const AwCCustomer& record) { return !BelongsToAnother(record, customer); };
-        return isFree(*oldest) ? oldest : fRun.FindWhere<AwCCustomer>(customer.Name, {kAcronymField}, {}, isFree);
+        return isFree(*oldest) ? oldest : fRun.FindWhere<AwCCustomer>(customer.Name, byAcronym, {}, isFree);
     });
 }
 
@@ -120,7 +121,7 @@ RecordId CustomerImport::RefreshCustomer(AwCCustomer& record, const CCustomer& c
 
 RecordId CustomerImport::CreateCustomer(const CCustomer& customer)
 {
-    return Explaining(UiText(L"IDS_Ex_AddCust"), [&] {
+    return Explaining(Explanation(L"IDS_Ex_AddCust"), [&] {
         AwCCustomer* record = fRun.CreateOrNote<AwCCustomer>();
         if (!record)
             return kNoRecord;

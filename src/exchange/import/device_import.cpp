@@ -15,17 +15,28 @@ namespace {
 constexpr int kNumberField = 8;
 constexpr int kCustomerField = 4;
 
-void WriteUserFields(AwCDevice& record, const CDevice& device)
+/// "[label:", for each user-defined field.
+DeviceImport::UserFieldOpenings OpeningsOfUserFields()
 {
+    DeviceImport::UserFieldOpenings openings;
+    for (std::size_t i = 0; i < std::size(kUserFields); ++i)
+        openings[i] = L"[" + UiText(kUserFields[i].labelKey) + L":";
+    return openings;
+}
+
+void WriteUserFields(AwCDevice& record, const CDevice& device, const DeviceImport::UserFieldOpenings& openings)
+{
+    const UnicodeString* opening = openings.data();
     for (const UserField& field : kUserFields)
-        (record.*field.set)(ToHostText(L"[" + UiText(field.labelKey) + L":" + device.*field.column + L"]"));
+        (record.*field.set)(ToHostText(*opening++ + device.*field.column + L"]"));
 }
 
 } // namespace
 
 AwCDevice* FindHostDevice(ImportRun& run, const UnicodeString& idNumber, RecordId customerId)
 {
-    return run.FindByNumber<AwCDevice>(idNumber, {kNumberField, kCustomerField}, {customerId});
+    static const AW::CRoFieldNos numberAtCustomer{kNumberField, kCustomerField};
+    return run.FindByNumber<AwCDevice>(idNumber, numberAtCustomer, {customerId});
 }
 
 RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
@@ -102,7 +113,7 @@ void DeviceImport::Refresh(AwCDevice& record, const CDevice& device, const Refer
 
 RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const References& references)
 {
-    return Explaining(WithVersion(UiText(L"IDS_Ex_AddDev")), [&] {
+    return Explaining(ExplanationWithVersion(L"IDS_Ex_AddDev"), [&] {
         AwCDevice* record = fRun.CreateOrNote<AwCDevice>();
         if (!record)
             return kNotFound;
@@ -121,8 +132,11 @@ RecordId DeviceImport::CreateInventoryDevice(const CDevice& device, const Refere
             record->SetDepartmentId(department->GetId());
             record->SetDepartment(department);
         }
-        if (fRun.Settings().GetImportAllMeasuredValues())
-            WriteUserFields(*record, device);
+        if (fRun.Settings().GetImportAllMeasuredValues()) {
+            if (!fUserFieldOpenings) // The same for every device of the run, and needed for none without the option.
+                fUserFieldOpenings = OpeningsOfUserFields();
+            WriteUserFields(*record, device, *fUserFieldOpenings);
+        }
         record->SetSerialNo(device.FactoryNumber.IsEmpty() ? AnsiString("___") : ToHostText(device.FactoryNumber));
         ImportRun::SaveOrRaise(*record);
         return record->GetDevId();

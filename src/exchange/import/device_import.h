@@ -1,6 +1,10 @@
 #pragma once
 
 #include "exchange/import/master_data_import.h"
+#include "exchange/user_fields.h"
+
+#include <array>
+#include <optional>
 
 namespace CVAPP {
 
@@ -14,6 +18,8 @@ public:
 
     /// The host's id of the device; kNotFound when the tester file does not list it, or when the host made none.
     RecordId ImportDevice(const CDeviceKey& key, RecordId customerId);
+
+    using UserFieldOpenings = std::array<UnicodeString, std::size(kUserFields)>;
 
 private:
     /// The host records that a device refers to. It has a location or a department, as the user has chosen; neither
@@ -41,6 +47,7 @@ private:
     ImportRun& fRun;
     CDeviceMap& fDevices;
     MasterDataImport fMasterData;
+    std::optional<UserFieldOpenings> fUserFieldOpenings;
 };
 
 } // namespace CVAPP

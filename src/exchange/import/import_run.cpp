@@ -27,6 +27,12 @@ namespace {
 
 constexpr int kIdField = 0;
 
+const AW::CRoFieldNos& IdField()
+{
+    static const AW::CRoFieldNos field(kIdField);
+    return field;
+}
+
 } // namespace
 
 ImportRun::ImportRun(AW::CRoDatabase& database)
@@ -57,7 +63,7 @@ AW::ARoObject* ImportRun::Find(HKRO::EClass classNo, const UnicodeString& stored
         fieldNumbers.push_back(fields.GetAt(index));
     LookUp lookUp{classNo, std::move(fieldNumbers), storedText, ids};
     if (const auto walked = fWalked.find(lookUp); walked != fWalked.end())
-        return fDatabase.LoadRecord(classNo, AW::CRoKey(walked->second), AW::CRoFieldNos(kIdField));
+        return fDatabase.LoadRecord(classNo, AW::CRoKey(walked->second), IdField());
     AW::ARoObject* found = Walk(classNo, storedText, fields, ids);
     if (found)
         fWalked.emplace(std::move(lookUp), found->GetInt64(kIdField));
@@ -99,7 +105,7 @@ AW::ARoObject* ImportRun::Walk(HKRO::EClass classNo, const UnicodeString& stored
     AW::CRoCursor cursor(fDatabase, classNo);
     if (key.GetCount() == 0)
         cursor.Open1(0, false);
-    else if (!cursor.Open4(key, keyFields, AW::CRoFieldNos(kIdField)))
+    else if (!cursor.Open4(key, keyFields, IdField()))
         throw Exception(LastHostError());
     AW::ARoObject* found = nullptr;
     for (; !cursor.isEof(); cursor.Next()) {

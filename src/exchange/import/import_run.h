@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addin/settings/import_settings.h"
+#include "addin/texts.h"
 #include "exchange/host_text.h"
 #include "host/generated/record_classes.h"
 #include "platform/rtl/exceptions.h"
@@ -9,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace CVAPP {
@@ -22,19 +24,33 @@ inline constexpr RecordId kNoRecord = -1;
 /// Why the host refused the last call.
 UnicodeString LastHostError();
 
-/// Runs the work. A framework exception leaves it with the explanation in front of its message.
-template <typename Work>
-auto Explaining(const UnicodeString& explanation, Work work)
+/// Runs the work. A framework exception leaves it with the explanation in front of its message. The explanation is a
+/// text, or a function that makes it: the work of every test is explained, and its texts are only needed when it fails.
+template <typename Text, typename Work>
+auto Explaining(const Text& explanation, Work work)
 {
     try {
         return work();
     } catch (const Exception& error) {
-        throw Exception(explanation + error.Message);
+        if constexpr (std::is_invocable_v<const Text&>)
+            throw Exception(explanation() + error.Message);
+        else
+            throw Exception(UnicodeString(explanation) + error.Message);
     }
+}
+
+/// The explanation of that key among the texts of the user interface.
+inline auto Explanation(const wchar_t* key)
+{
+    return [key] { return UiText(key); };
 }
 
 /// The same for the errors that the maker's support is asked about: they name the add-in's version.
 UnicodeString WithVersion(const UnicodeString& explanation);
+inline auto ExplanationWithVersion(const wchar_t* key)
+{
+    return [key] { return WithVersion(UiText(key)); };
+}
 
 /// What the steps of one import run share.
 class ImportRun {

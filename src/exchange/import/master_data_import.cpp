@@ -67,13 +67,13 @@ RecordId MasterDataImport::FindOrCreate(const Lookup<Record>& lookup, const Unic
     RecordId& known = fIds[{Record::kClass, name}];
     if (known > kNotFound)
         return known;
-    known = Explaining(UiText(lookup.searchErrorKey), [&] {
+    known = Explaining(Explanation(lookup.searchErrorKey), [&] {
         const Record* record = fRun.Find<Record>(name, {lookup.nameField});
         return record ? (record->*lookup.getId)() : kNotFound;
     });
     if (known != kNotFound)
         return known;
-    known = Explaining(UiText(lookup.createErrorKey), [&] {
+    known = Explaining(Explanation(lookup.createErrorKey), [&] {
         Record* record = fRun.CreateOrNote<Record>();
         if (!record)
             return kNoRecord;
@@ -86,7 +86,7 @@ RecordId MasterDataImport::FindOrCreate(const Lookup<Record>& lookup, const Unic
 
 RecordId MasterDataImport::ImportLocation(const UnicodeString& name, RecordId customerId)
 {
-    const RecordId found = Explaining(UiText(L"IDS_Ex_SearchLoca"), [&] {
+    const RecordId found = Explaining(Explanation(L"IDS_Ex_SearchLoca"), [&] {
         const auto isCustomers = [&](const AwCLocation& location) {
             const RecordId owner = location.GetCustId();
             return customerId > kNotFound ? owner == customerId : owner <= kNotFound;
@@ -96,7 +96,7 @@ RecordId MasterDataImport::ImportLocation(const UnicodeString& name, RecordId cu
     });
     if (found != kNotFound)
         return found;
-    return Explaining(UiText(L"IDS_Ex_AddLoca"), [&] {
+    return Explaining(Explanation(L"IDS_Ex_AddLoca"), [&] {
         AwCLocation* location = fRun.CreateOrNote<AwCLocation>();
         if (!location)
             return kNoRecord;
@@ -112,7 +112,8 @@ AwCDepartment* MasterDataImport::FindOrCreateDepartment(const UnicodeString& nam
     AwCDepartment* department = nullptr;
     bool lookedUp = false;
     fRun.Attempt([&] {
-        department = fRun.Find<AwCDepartment>(name, {kDepartmentNameField});
+        static const AW::CRoFieldNos byName(kDepartmentNameField);
+        department = fRun.Find<AwCDepartment>(name, byName);
         lookedUp = true;
     });
     // A look-up that failed does not say that the host lacks the department: one made now could be its second.
@@ -206,7 +207,7 @@ RecordId MasterDataImport::CreateDeviceType(const CDevice& device, RecordId manu
     if (!fHostTestIntervals)
         fHostTestIntervals = ReadHostTestIntervals();
 
-    return Explaining(WithVersion(UiText(L"IDS_Ex_AddDevType")), [&] {
+    return Explaining(ExplanationWithVersion(L"IDS_Ex_AddDevType"), [&] {
         AwCDevType* type = fRun.CreateOrNote<AwCDevType>();
         if (!type)
             return kNoRecord;

@@ -36,7 +36,7 @@ ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CR
 {
     if (HasReportOfTestDate(test.TestDate, deviceId))
         return ReportOutcome::kAlreadyThere;
-    return Explaining(UiText(L"IDS_Ex_AddTestRport"), [&] {
+    return Explaining(Explanation(L"IDS_Ex_AddTestRport"), [&] {
         const RecordId reportId = StoreReport(test, results, deviceId);
         if (reportId == kNotFound) {
             WarnNotSaved();
@@ -52,7 +52,7 @@ ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CR
 /// are both stored, since the reports of this run are not compared.
 bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
 {
-    return Explaining(UiText(L"IDS_Ex_SearchReport"), [&] {
+    return Explaining(Explanation(L"IDS_Ex_SearchReport"), [&] {
         const AwCDevice* device = fRun.Database().LoadById<AwCDevice>(deviceId);
         const auto* reports = device ? device->GetTestReportSet() : nullptr;
         for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i) {
@@ -83,7 +83,7 @@ RecordId ReportImport::StoreReport(const CResultHeader& test, const CResultList&
     if (options.serviceProvider)
         WriteServiceProvider(*report, *options.serviceProvider);
     ImportMeasuredValues(fRun, *report, results, fDescriptions);
-    fPlanning.SetReportTestDates(*report, finalResult == kFR_Passed, test.TestDate);
+    fPlanning.SetReportTestDates(*report, deviceId, finalResult == kFR_Passed, test.TestDate);
     return report->Save(true) ? report->GetReportId() : kNotFound;
 }
 

@@ -9,6 +9,25 @@ namespace CVAPP {
 
 using namespace HKRO;
 
+/// A report with the moment of its test. The host's test date may hold the day alone, so the time stamps that the
+/// import writes decide between two tests of one day: a repair is often tested on the day of the failure.
+struct DatedReport {
+    explicit DatedReport(const AwCTestReport& report) : DatedReport(report, report.GetTestDate()) {}
+    /// Of a report whose date has been read.
+    DatedReport(const AwCTestReport& report, double date)
+        : report(&report), date(date), timestamp(report.GetEdblTimestamp1())
+    {}
+
+    bool IsOlderThan(const DatedReport& other) const
+    {
+        return date != other.date ? date < other.date : timestamp != 0 && timestamp < other.timestamp;
+    }
+
+    const AwCTestReport* report;
+    double date;
+    double timestamp;
+};
+
 namespace {
 
 constexpr int kReportIdField = 0;
@@ -43,9 +62,10 @@ int DeviceStatus(const AwCTestReport& report)
 TestInterval IntervalFor(const auto& owner, const AwCDevice& device)
 {
     int hazardClass = std::clamp(device.GetHazardClass(), 0, kHazardClassCount - 1);
-    while (hazardClass > 0 && owner.GetIntervalUnit(hazardClass) == kIU_None)
-        --hazardClass;
-    return {owner.GetInterval(hazardClass), owner.GetIntervalUnit(hazardClass)};
+    int unit = owner.GetIntervalUnit(hazardClass);
+    while (hazardClass > 0 && unit == kIU_None)
+        unit = owner.GetIntervalUnit(--hazardClass);
+    return {owner.GetInterval(hazardClass), unit};
 }
 
 std::optional<TDateTime> DateAfter(TDateTime date, TestInterval interval)
@@ -58,23 +78,6 @@ std::optional<TDateTime> DateAfter(TDateTime date, TestInterval interval)
     default: return std::nullopt;
     }
 }
-
-/// A report with the moment of its test. The host's test date may hold the day alone, so the time stamps that the
-/// import writes decide between two tests of one day: a repair is often tested on the day of the failure.
-struct DatedReport {
-    explicit DatedReport(const AwCTestReport& report)
-        : report(&report), date(report.GetTestDate()), timestamp(report.GetEdblTimestamp1())
-    {}
-
-    bool IsOlderThan(const DatedReport& other) const
-    {
-        return date != other.date ? date < other.date : timestamp != 0 && timestamp < other.timestamp;
-    }
-
-    const AwCTestReport* report;
-    double date;
-    double timestamp;
-};
 
 struct ReportHistory {
     explicit ReportHistory(const DatedReport& only) : first(only), latest(only) {}
@@ -100,7 +103,8 @@ ReportHistory ReadHistory(AW::CRoDatabase& database, RecordId deviceId)
 {
     std::optional<ReportHistory> history;
     AW::CRoCursor cursor(database, AwCTestReport::kClass);
-    if (cursor.Open4(AW::CRoKey(deviceId), {kReportDeviceField}, {kReportIdField})) {
+    static const AW::CRoFieldNos byDevice(kReportDeviceField), inOrderOfIds(kReportIdField);
+    if (cursor.Open4(AW::CRoKey(deviceId), byDevice, inOrderOfIds)) {
         for (; !cursor.isEof(); cursor.Next()) {
             const DatedReport report(ImportRun::Required(AW::RoCast<AwCTestReport>(cursor.getCurRecord())));
             if (history)
@@ -116,9 +120,8 @@ ReportHistory ReadHistory(AW::CRoDatabase& database, RecordId deviceId)
 }
 
 /// Whether the due date, or the standard test for a due date of kNotFound, was last set by a newer test than this one.
-bool IsSuperseded(const AwCTestReport& report, const AwCDevice& device, RecordId dueDateId, TDateTime lastDate)
+bool IsSuperseded(const DatedReport& dated, const AwCDevice& device, RecordId dueDateId, TDateTime lastDate)
 {
-    const DatedReport dated(report);
     if (lastDate != dated.date)
         return lastDate > dated.date;
     const AwCTestReportSet& reports = ImportRun::Required(device.GetTestReportSet());
@@ -132,12 +135,12 @@ bool IsSuperseded(const AwCTestReport& report, const AwCDevice& device, RecordId
     return false;
 }
 
-void WriteResult(AwCDeviceDueDate& dueDate, const AnsiString& userStatus, const AwCTestReport& report)
+void WriteResult(AwCDeviceDueDate& dueDate, const AnsiString& userStatus, const DatedReport& dated)
 {
     dueDate.SetUserStatus(userStatus);
-    dueDate.SetStatus(ResultStatus(report));
-    dueDate.SetLastDate(report.GetTestDate());
-    dueDate.SetDate(report.GetNextTestDate());
+    dueDate.SetStatus(ResultStatus(*dated.report));
+    dueDate.SetLastDate(dated.date);
+    dueDate.SetDate(dated.report->GetNextTestDate());
 }
 
 } // namespace
@@ -153,14 +156,13 @@ TDateTime AddMonthsClamped(int months, TDateTime date)
     return first + (std::min<int>(day, DaysInAMonth(newYear, newMonth)) - 1);
 }
 
-void TestPlanning::SetReportTestDates(AwCTestReport& report, bool passed, TDateTime testDate)
+void TestPlanning::SetReportTestDates(AwCTestReport& report, RecordId deviceId, bool passed, TDateTime testDate)
 {
     report.SetTestDate(testDate);
     if (!passed)
         return report.SetNextTestDate(testDate); // Without a date, none.
-    fRun.Attempt([&] {
-        PlanNextTest(report, ImportRun::Required(fRun.Database().LoadById<AwCDevice>(report.GetDevId())), testDate);
-    });
+    fRun.Attempt(
+        [&] { PlanNextTest(report, ImportRun::Required(fRun.Database().LoadById<AwCDevice>(deviceId)), testDate); });
 }
 
 void TestPlanning::PlanNextTest(AwCTestReport& report, const AwCDevice& device, TDateTime testDate)
@@ -230,10 +232,13 @@ void TestPlanning::UpdateDeviceTestState(RecordId deviceId)
 
 void TestPlanning::UpdateDueDate(AwCDevice& device, AwCTestReport& report)
 {
-    if (!IsDated(report.GetTestDate()))
+    const TDateTime testDate = report.GetTestDate();
+    if (!IsDated(testDate))
         return; // It tells nothing of when the device is due.
+    // Read once: nothing changes the report until its due date is named.
+    const DatedReport dated(report, testDate);
     if (fTaskKindId == kStandardTest)
-        return UpdateStandardTest(device, report);
+        return UpdateStandardTest(device, dated);
     AwCDeviceDueDates* dueDates = device.GetDeviceDueDates();
     if (!dueDates)
         return fRun.NoteNotStored(LastHostError());
@@ -241,25 +246,25 @@ void TestPlanning::UpdateDueDate(AwCDevice& device, AwCTestReport& report)
     AwCDeviceDueDate* dueDate = FindDueDate(*dueDates);
     if (!dueDate) {
         dueDate = &NewDueDate(device);
-        WriteResult(*dueDate, "I", report);
+        WriteResult(*dueDate, "I", dated);
         if (!fRun.SaveOrNote(*dueDate))
             return;
         dueDates->AddItem(dueDate);
-    } else if (!IsSuperseded(report, device, dueDate->GetId(), dueDate->GetDate(gLastDate.Of(*dueDate)))) {
-        WriteResult(*dueDate, "A", report);
+    } else if (!IsSuperseded(dated, device, dueDate->GetId(), dueDate->GetDate(gLastDate.Of(*dueDate)))) {
+        WriteResult(*dueDate, "A", dated);
         fRun.SaveOrNote(*dueDate);
     }
     report.SetDueDateId(dueDate->GetId());
     fRun.SaveOrNote(report);
 }
 
-void TestPlanning::UpdateStandardTest(AwCDevice& device, const AwCTestReport& report)
+void TestPlanning::UpdateStandardTest(AwCDevice& device, const DatedReport& dated)
 {
-    if (IsSuperseded(report, device, kNotFound, device.GetDate(gLastStandardTest.Of(device))))
+    if (IsSuperseded(dated, device, kNotFound, device.GetDate(gLastStandardTest.Of(device))))
         return;
-    device.SetStatusOfStandardTest(ResultStatus(report));
-    device.SetLastStandardTest(report.GetTestDate());
-    device.SetNextStandardTest(report.GetNextTestDate());
+    device.SetStatusOfStandardTest(ResultStatus(*dated.report));
+    device.SetLastStandardTest(dated.date);
+    device.SetNextStandardTest(dated.report->GetNextTestDate());
     fRun.SaveOrNote(device);
 }
 

@@ -4,6 +4,8 @@
 
 namespace CVAPP {
 
+struct DatedReport;
+
 /// The same day so many months later, or that month's last, at midnight. Raises EConvertError when there is none.
 TDateTime AddMonthsClamped(int months, TDateTime date);
 
@@ -12,9 +14,9 @@ class TestPlanning {
 public:
     TestPlanning(ImportRun& run, RecordId taskKindId) : fRun(run), fTaskKindId(taskKindId) {}
 
-    /// Gives a new report its date and that of the next test. A device that did not pass is due at once; a test without
-    /// a date gives no next date.
-    void SetReportTestDates(HKRO::AwCTestReport& report, bool passed, TDateTime testDate);
+    /// Gives a new report of that device its date and that of the next test. A device that did not pass is due at once;
+    /// a test without a date gives no next date.
+    void SetReportTestDates(HKRO::AwCTestReport& report, RecordId deviceId, bool passed, TDateTime testDate);
 
     /// Finds the device's first, previous and latest report, and takes its state from the latest.
     void UpdateDeviceTestState(RecordId deviceId);
@@ -26,7 +28,7 @@ public:
 private:
     void PlanNextTest(HKRO::AwCTestReport& report, const HKRO::AwCDevice& device, TDateTime testDate);
     const HKRO::AwCDeviceTask* FindTask(const HKRO::AwCDeviceTaskList* tasks) const;
-    void UpdateStandardTest(HKRO::AwCDevice& device, const HKRO::AwCTestReport& report);
+    void UpdateStandardTest(HKRO::AwCDevice& device, const DatedReport& report);
     HKRO::AwCDeviceDueDate* FindDueDate(const HKRO::AwCDeviceDueDates& dueDates) const;
     HKRO::AwCDeviceDueDate& NewDueDate(const HKRO::AwCDevice& device);
 

@@ -55,7 +55,8 @@ public:
     template <typename Record>
     Record* LoadById(std::int64_t id)
     {
-        return Load<Record>(CRoKey(id), {0});
+        static const CRoFieldNos idField(0);
+        return Load<Record>(CRoKey(id), idField);
     }
 };
 
