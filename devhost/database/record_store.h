@@ -95,8 +95,8 @@ private:
         bool Inserted;
     };
 
-    /// Records by id. The ids that the database gives one after another index a vector, any other a map: a record is
-    /// cached for every step and measured value that an import stores.
+    /// Records by id. The ids that the database gives one after another index a vector, of at most 32 MB for a class,
+    /// and any other a map: a record is cached for every step and measured value that an import stores.
     class RecordsById {
     public:
         /// Null when there is none.
