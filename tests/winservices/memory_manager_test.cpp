@@ -15,11 +15,18 @@ TEST(MemoryManager, ReportsTheBlocksThatAreAlive)
     const TempFolder folder;
     const UnicodeString report = folder / L"leaks.log";
     const UnicodeString nowhere = folder / L"missing\\leaks.log";
+    // Taken from the default manager's pool before the hooks, and freed through them.
+    void* early = GetMemory(40);
+    UnicodeString earlyText = UnicodeString::StringOfChar(L'e', 20);
     CMemoryManager::Init();
     CMemoryManager::Init();
     const int before = CMemoryManager::LogLeaks(nowhere);
     TMemoryManagerEx hooks;
     GetMemoryManager(hooks);
+    EXPECT_EQ(CMemoryManager::Delete(early), 0);
+    EXPECT_NE(CMemoryManager::Delete(early), 0) << "The pool refuses a block freed twice, and the hook says so.";
+    earlyText = L"";
+    EXPECT_EQ(CMemoryManager::LogLeaks(nowhere), before);
 
     auto* marked = static_cast<char*>(CMemoryManager::New(16, "a.cpp", 12));
     auto* zeroed = static_cast<char*>(hooks.AllocMem(24));

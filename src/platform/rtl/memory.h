@@ -7,7 +7,9 @@
 namespace System {
 
 /// The allocator behind the strings of all modules. An allocating entry returns null when it fails, `FreeMem` returns 0
-/// when it succeeds. The two entries for expected leaks may be null.
+/// when it succeeds. `ReallocMem` keeps the contents up to the smaller of the two sizes, allocates for a null block,
+/// frees the block and returns null for size 0, and leaves the block as it was when it fails. The two entries for
+/// expected leaks may be null.
 struct TMemoryManagerEx {
     void* (*GetMem)(std::size_t size);
     int (*FreeMem)(void* block);
@@ -17,6 +19,8 @@ struct TMemoryManagerEx {
     bool (*UnregisterExpectedMemoryLeak)(void* block);
 };
 
+/// The default one keeps blocks of up to 4 KB in a pool of its own, at multiples of 16 bytes, and hands a block that
+/// it did not give out to the C library's `free` or `realloc`.
 FRAMEWORK_API void GetMemoryManager(TMemoryManagerEx& manager);
 
 /// The new manager is also handed the blocks of the old one. No other thread may allocate during the call.
