@@ -76,7 +76,7 @@ void Connection::Execute(const std::string& sql, const Row& parameters)
     SelectValue(Prepare(sql), parameters);
 }
 
-void Connection::Execute(Statement statement, const Row& parameters)
+void Connection::Execute(Statement statement, std::span<const Value> parameters)
 {
     SelectValue(statement, parameters);
 }
@@ -86,7 +86,7 @@ std::vector<Row> Connection::Select(const std::string& sql, const Row& parameter
     return Select(Prepare(sql), parameters);
 }
 
-std::vector<Row> Connection::Select(Statement kept, const Row& parameters)
+std::vector<Row> Connection::Select(Statement kept, std::span<const Value> parameters)
 {
     sqlite3_stmt* statement = kept.fStatement;
     const auto reset = ResetOnExit(statement);
@@ -106,7 +106,7 @@ Value Connection::SelectValue(const std::string& sql, const Row& parameters)
     return SelectValue(Prepare(sql), parameters);
 }
 
-Value Connection::SelectValue(Statement kept, const Row& parameters)
+Value Connection::SelectValue(Statement kept, std::span<const Value> parameters)
 {
     sqlite3_stmt* statement = kept.fStatement;
     const auto reset = ResetOnExit(statement);
@@ -146,7 +146,7 @@ sqlite3_stmt* Connection::Prepared(const std::string& sql)
     return kept.get();
 }
 
-void Connection::Bind(sqlite3_stmt* statement, const Row& parameters)
+void Connection::Bind(sqlite3_stmt* statement, std::span<const Value> parameters)
 {
     const int count = std::min(sqlite3_bind_parameter_count(statement), static_cast<int>(parameters.size()));
     for (int index = 0; index < count; ++index)

@@ -48,12 +48,12 @@ public:
     Statement Prepare(const std::string& sql) { return Statement(Prepared(sql)); }
 
     void Execute(const std::string& sql, const Row& parameters = {});
-    void Execute(Statement statement, const Row& parameters = {});
+    void Execute(Statement statement, std::span<const Value> parameters = {});
     std::vector<Row> Select(const std::string& sql, const Row& parameters = {});
-    std::vector<Row> Select(Statement statement, const Row& parameters = {});
+    std::vector<Row> Select(Statement statement, std::span<const Value> parameters = {});
     /// The first value of the first row; null without a row.
     Value SelectValue(const std::string& sql, const Row& parameters = {});
-    Value SelectValue(Statement statement, const Row& parameters = {});
+    Value SelectValue(Statement statement, std::span<const Value> parameters = {});
     std::vector<UnicodeString> GetColumnNames(const std::string& sql);
 
     std::int64_t GetLastInsertId() const;
@@ -68,7 +68,7 @@ private:
     };
 
     sqlite3_stmt* Prepared(const std::string& sql);
-    void Bind(sqlite3_stmt* statement, const Row& parameters);
+    void Bind(sqlite3_stmt* statement, std::span<const Value> parameters);
     bool Step(sqlite3_stmt* statement);
     void Check(int result);
 

@@ -39,9 +39,18 @@ std::string SearchShape(const RecordClass& recordClass, std::span<const int> fie
 
 } // namespace
 
-Record::Record(const RecordClass& recordClass, Row values) : fClass(&recordClass), fValues(std::move(values))
+Record::Record(const RecordClass& recordClass, Row values) : fClass(&recordClass)
 {
-    fValues.resize(recordClass.Fields.size());
+    const std::size_t count = recordClass.Fields.size();
+    if (count <= fValuesInPlace.size()) {
+        values.resize(std::min(values.size(), count));
+        std::ranges::move(values, fValuesInPlace.begin());
+        fValues = std::span(fValuesInPlace).first(count);
+    } else {
+        fValuesOnHeap = std::move(values);
+        fValuesOnHeap.resize(count);
+        fValues = fValuesOnHeap;
+    }
 }
 
 Record::~Record()
@@ -78,12 +87,13 @@ void Record::AddPart(const Reference& container, std::shared_ptr<Record> item)
 std::shared_ptr<Record> RecordStore::Load(const RecordClass& recordClass, std::int64_t id)
 {
     ClassCache& cache = CacheOf(recordClass);
-    if (const auto found = cache.Records.find(id); found != cache.Records.end())
-        return found->second->shared_from_this();
+    if (Record* cached = cache.Records.Find(id))
+        return cached->shared_from_this();
 
     if (!cache.Select)
         cache.Select = fDatabase.Prepare(recordClass.SelectSql);
-    std::vector<Row> rows = fDatabase.Select(*cache.Select, {id});
+    const Value key = id;
+    std::vector<Row> rows = fDatabase.Select(*cache.Select, std::span(&key, 1));
     if (rows.empty())
         return nullptr;
     const auto record = std::make_shared<Record>(recordClass, std::move(rows.front()));
@@ -128,11 +138,8 @@ void RecordStore::Save(const std::shared_ptr<Record>& record, bool withParts)
 
 void RecordStore::ClearCache()
 {
-    for (ClassCache& cache : fClasses) {
-        for (const auto& [id, record] : cache.Records)
-            record->fCachedBy = nullptr;
-        cache.Records.clear();
-    }
+    for (ClassCache& cache : fClasses)
+        cache.Records.Clear();
 }
 
 void RecordStore::WriteAtomically(const std::shared_ptr<Record>& record, std::vector<Written>& written)
@@ -197,7 +204,7 @@ void RecordStore::Update(const Record& record)
 
 void RecordStore::Cache(Record& record)
 {
-    Record*& entry = CacheOf(record.GetClass()).Records[record.GetId()];
+    Record*& entry = CacheOf(record.GetClass()).Records.Entry(record.GetId());
     // A record that the entry led to before has been replaced; it must not take its successor's entry when it goes.
     if (entry && entry != &record)
         entry->fCachedBy = nullptr;
@@ -207,9 +214,48 @@ void RecordStore::Cache(Record& record)
 
 void RecordStore::Forget(const Record& record)
 {
-    auto& records = CacheOf(record.GetClass()).Records;
-    if (const auto found = records.find(record.GetId()); found != records.end() && found->second == &record)
-        records.erase(found);
+    RecordsById& records = CacheOf(record.GetClass()).Records;
+    if (records.Find(record.GetId()) == &record)
+        records.Erase(record.GetId());
+}
+
+Record* RecordStore::RecordsById::Find(std::int64_t id) const
+{
+    if (id > 0 && id < kIndexedIds)
+        return id < std::ssize(fIndexed) ? fIndexed[id] : nullptr;
+    const auto found = fOthers.find(id);
+    return found == fOthers.end() ? nullptr : found->second;
+}
+
+Record*& RecordStore::RecordsById::Entry(std::int64_t id)
+{
+    if (!(id > 0 && id < kIndexedIds))
+        return fOthers[id];
+    if (id >= std::ssize(fIndexed))
+        fIndexed.resize(id + 1);
+    return fIndexed[id];
+}
+
+void RecordStore::RecordsById::Erase(std::int64_t id)
+{
+    if (id > 0 && id < kIndexedIds) {
+        if (id < std::ssize(fIndexed))
+            fIndexed[id] = nullptr;
+    } else {
+        fOthers.erase(id);
+    }
+}
+
+void RecordStore::RecordsById::Clear()
+{
+    for (Record* record : fIndexed) {
+        if (record)
+            record->fCachedBy = nullptr;
+    }
+    for (const auto& [id, record] : fOthers)
+        record->fCachedBy = nullptr;
+    fIndexed.clear();
+    fOthers.clear();
 }
 
 RecordStore::ClassCache& RecordStore::CacheOf(const RecordClass& recordClass)

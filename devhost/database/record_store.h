@@ -2,6 +2,7 @@
 
 #include "devhost/database/schema.h"
 
+#include <array>
 #include <bitset>
 #include <optional>
 
@@ -42,8 +43,14 @@ public:
 private:
     friend class RecordStore;
 
+    /// As many as a measured value has: an import makes a record for each value and each step.
+    static constexpr std::size_t kValuesInPlace = 10;
+
     const RecordClass* fClass;
-    Row fValues;
+    /// The values are kept in place for a class of few fields, so that such a record is one block.
+    std::array<Value, kValuesInPlace> fValuesInPlace;
+    Row fValuesOnHeap;
+    std::span<Value> fValues;
     std::bitset<RecordClass::kMaxFields> fChanged;
     std::vector<Part> fParts;
     /// The store whose cache leads to this record; null while none does.
@@ -88,10 +95,29 @@ private:
         bool Inserted;
     };
 
+    /// Records by id. The ids that the database gives one after another index a vector, of at most 32 MB for a class,
+    /// and any other a map: a record is cached for every step and measured value that an import stores.
+    class RecordsById {
+    public:
+        /// Null when there is none.
+        Record* Find(std::int64_t id) const;
+        /// Null while there is none.
+        Record*& Entry(std::int64_t id);
+        void Erase(std::int64_t id);
+        /// Forgets them all, and has each record know that.
+        void Clear();
+
+    private:
+        static constexpr std::int64_t kIndexedIds = std::int64_t{1} << 22;
+
+        std::vector<Record*> fIndexed;
+        std::unordered_map<std::int64_t, Record*> fOthers;
+    };
+
     /// What is kept of one class.
     struct ClassCache {
-        /// The records that are alive, by id.
-        std::unordered_map<std::int64_t, Record*> Records;
+        /// The records that are alive.
+        RecordsById Records;
         std::optional<Connection::Statement> Select;
         std::optional<Connection::Statement> Insert;
         /// By the fields of the condition and of the order (see SearchShape).

@@ -170,17 +170,26 @@ UnicodeString KeyCondition(const UnicodeString& column, bool isEmpty)
 
 CWhereClause BuildWhereClause(const UnicodeString& customerNumber, const UnicodeString& idNumber, int testNumber)
 {
-    CWhereClause clause;
-    if (customerNumber.IsEmpty() && idNumber.IsEmpty() && testNumber == 0)
-        return clause;
-    const auto add = [&](const UnicodeString& column, const Variant& value, bool isEmpty) {
-        clause.Text += (clause.Text.IsEmpty() ? L" WHERE " : L" AND ") + KeyCondition(column, isEmpty);
-        clause.Parameters.emplace_back(L"p" + column, value);
-    };
-    add(L"CustomerNumber", customerNumber, customerNumber.IsEmpty());
-    add(L"IDNumber", idNumber, idNumber.IsEmpty());
-    add(L"TestNumber", testNumber, testNumber == 0);
-    return clause;
+    static constexpr const wchar_t* kKeys[] = {L"CustomerNumber", L"IDNumber", L"TestNumber"};
+    // Every test asks for its filter, which has one text for each set of empty keys: bit i for key i.
+    static const auto kTexts = [] {
+        std::array<UnicodeString, 1 << std::size(kKeys)> texts;
+        for (size_t empty = 0; empty < texts.size(); ++empty)
+            for (size_t key = 0; key < std::size(kKeys); ++key)
+                texts[empty] += (key == 0 ? L" WHERE " : L" AND ") + KeyCondition(kKeys[key], empty >> key & 1);
+        return texts;
+    }();
+    static const auto kParameters = [] {
+        std::array<UnicodeString, std::size(kKeys)> names;
+        std::ranges::transform(kKeys, names.begin(), [](const wchar_t* key) { return L"p" + UnicodeString(key); });
+        return names;
+    }();
+
+    const bool isEmpty[] = {customerNumber.IsEmpty(), idNumber.IsEmpty(), testNumber == 0};
+    if (isEmpty[0] && isEmpty[1] && isEmpty[2])
+        return {};
+    return {kTexts[isEmpty[0] | isEmpty[1] << 1 | isEmpty[2] << 2],
+            {{kParameters[0], customerNumber}, {kParameters[1], idNumber}, {kParameters[2], testNumber}}};
 }
 
 UnicodeString TextAfterBracketedTag(const UnicodeString& text)

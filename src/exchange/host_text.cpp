@@ -114,16 +114,48 @@ UnicodeString Spelled(const UnicodeString& given, SpellingOf spelling)
     return InCodePage(text) ? text : SpelledOut(text, spelling);
 }
 
+/// The last texts beyond ASCII that were spelled for the host, with their spellings. An import writes the same units,
+/// step texts and names for every test, and spelling one takes several conversions of it.
+class RecentSpellings {
+public:
+    const AnsiString* Find(const UnicodeString& text, SpellingOf spelling) const
+    {
+        const auto found = std::ranges::find_if(
+            fEntries, [&](const Entry& entry) { return entry.spelling == spelling && entry.text == text; });
+        return found == fEntries.end() ? nullptr : &found->spelled;
+    }
+
+    const AnsiString& Add(const UnicodeString& text, SpellingOf spelling, AnsiString spelled)
+    {
+        Entry& entry = fEntries[fNext];
+        fNext = (fNext + 1) % fEntries.size();
+        entry = {text, spelling, std::move(spelled)};
+        return entry.spelled;
+    }
+
+private:
+    struct Entry {
+        UnicodeString text;
+        SpellingOf spelling = nullptr;
+        AnsiString spelled;
+    };
+
+    std::array<Entry, 16> fEntries;
+    std::size_t fNext = 0;
+};
+
 /// What the host stores: the same as Spelled() in the code page, but the text that the code page holds is converted
 /// only once, as the host takes a text for every field that an import writes.
 AnsiString SpelledForHost(const UnicodeString& given, SpellingOf spelling)
 {
     if (IsAscii(given))
         return Narrow(given);
+    static RecentSpellings recent; // The add-in calls the host from one thread.
+    if (const AnsiString* known = recent.Find(given, spelling))
+        return *known;
     const UnicodeString text = Composed(given);
-    if (std::optional<AnsiString> narrowed = InCodePage(text))
-        return *std::move(narrowed);
-    return Narrow(SpelledOut(text, spelling));
+    std::optional<AnsiString> narrowed = InCodePage(text);
+    return recent.Add(given, spelling, narrowed ? *std::move(narrowed) : Narrow(SpelledOut(text, spelling)));
 }
 
 } // namespace

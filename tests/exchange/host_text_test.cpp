@@ -1,6 +1,11 @@
 #include "exchange/host_text.h"
 
+#include "platform/rtl/format.h"
+
 #include <gtest/gtest.h>
+
+#include <span>
+#include <vector>
 
 using namespace CVAPP;
 
@@ -45,6 +50,27 @@ TEST(HostText, TheHostGetsTheSpellingInTheCodePage)
         EXPECT_EQ(ToHostNumber(text), AnsiString(StorableNumber(text))) << UTF8String(text).c_str();
     }
     EXPECT_EQ(ToHostText(L"Bäckerei 0.30 Ω"), Narrow(L"Bäckerei 0.30 Ohm"));
+}
+
+// The spellings of recent texts are kept, so the same text must come back alike whatever was spelled in between, and a
+// name must not get the spelling of a number or of a text of the same length.
+TEST(HostText, ATextSpelledAgainIsSpelledAlike)
+{
+    std::vector<UnicodeString> texts = {L"RΩ1", L"RΩ2", L"Ω", L"Äpfel"};
+    for (int i = 0; i < 40; ++i)
+        texts.push_back(FormatText(L"Gerät %d Ω", i));
+    // A few, which are kept, and more than are kept.
+    for (const std::size_t count : {std::size_t{4}, texts.size()}) {
+        for (int round = 0; round < 3; ++round) {
+            for (const UnicodeString& text : std::span(texts).first(count)) {
+                EXPECT_EQ(ToHostText(text), AnsiString(StorableText(text))) << UTF8String(text).c_str();
+                EXPECT_EQ(ToHostNumber(text), AnsiString(StorableNumber(text))) << UTF8String(text).c_str();
+            }
+        }
+    }
+    EXPECT_EQ(ToHostText(L"RΩ1"), "ROhm1");
+    EXPECT_EQ(ToHostNumber(L"RΩ1"), "R#03A91");
+    EXPECT_EQ(ToHostText(L"RΩ2"), "ROhm2");
 }
 
 } // namespace

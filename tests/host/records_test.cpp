@@ -509,34 +509,38 @@ TEST_F(Records, AnObjectGoesOnceAWholeGenerationHasPassedWithoutIt)
 }
 
 // While a record is alive every load gives it, with the values that it holds; once it is gone, its row is read afresh.
+// The ids that a database gives one after another are kept apart from others.
 TEST_F(Records, ARecordThatIsReadAfreshLeavesTheCacheToItsSuccessor)
 {
-    Execute("INSERT INTO Device (DEV_NO) VALUES ('A')");
     const auto fillGeneration = [&] {
         for (std::size_t made = 0; made < DevHost::RecordDatabase::kGenerationSize; ++made)
             database.Create<AwCTestRslt>();
         database.LoadById<AwCTestEquipment>(1);
     };
-    auto* old = database.LoadById<AwCDevice>(1);
-    Execute("UPDATE Device SET DEV_NO = 'B'");
-    EXPECT_EQ(database.LoadById<AwCDevice>(1), old);
-    EXPECT_EQ(old->GetDevNo(), "A");
+    for (const std::int64_t id : {std::int64_t{1}, std::int64_t{1} << 40, std::int64_t{-3}}) {
+        SCOPED_TRACE(id);
+        Execute("DELETE FROM Device; INSERT INTO Device (DEV_ID, DEV_NO) VALUES (" + std::to_string(id) + ", 'A')");
+        auto* old = database.LoadById<AwCDevice>(id);
+        Execute("UPDATE Device SET DEV_NO = 'B'");
+        EXPECT_EQ(database.LoadById<AwCDevice>(id), old);
+        EXPECT_EQ(old->GetDevNo(), "A");
 
-    database.ClearCaches();
-    auto* current = database.LoadById<AwCDevice>(1);
-    EXPECT_NE(current, old);
-    EXPECT_EQ(current->GetDevNo(), "B");
+        database.ClearCaches();
+        auto* current = database.LoadById<AwCDevice>(id);
+        EXPECT_NE(current, old);
+        EXPECT_EQ(current->GetDevNo(), "B");
 
-    fillGeneration();
-    EXPECT_EQ(current->GetDevNo(), "B");
-    fillGeneration(); // The old object goes, and with it the old record.
-    Execute("UPDATE Device SET DEV_NO = 'C'");
-    EXPECT_EQ(database.LoadById<AwCDevice>(1), current);
-    EXPECT_EQ(current->GetDevNo(), "B");
+        fillGeneration();
+        EXPECT_EQ(current->GetDevNo(), "B");
+        fillGeneration(); // The old object goes, and with it the old record.
+        Execute("UPDATE Device SET DEV_NO = 'C'");
+        EXPECT_EQ(database.LoadById<AwCDevice>(id), current);
+        EXPECT_EQ(current->GetDevNo(), "B");
 
-    fillGeneration();
-    fillGeneration();
-    EXPECT_EQ(database.LoadById<AwCDevice>(1)->GetDevNo(), "C");
+        fillGeneration();
+        fillGeneration();
+        EXPECT_EQ(database.LoadById<AwCDevice>(id)->GetDevNo(), "C");
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/forms/dialogs.h"
 #include "platform/rtl/numbers.h"
 
+#include <algorithm>
+
 namespace CVAPP {
 
 using HKRO::AwCCustomer;
@@ -38,6 +40,11 @@ bool IsWholeNumber(const AnsiString& spelled, __int64& number)
 /// number and the one that the host stored for it compare alike.
 AnsiString PlainNumber(const AnsiString& spelled)
 {
+    // Most are that form already, which every number of at most nine digits without a leading zero is.
+    const std::string_view digits = spelled.view();
+    if (!digits.empty() && digits.size() <= 9 && (digits.size() == 1 || digits.front() != '0') &&
+        std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return spelled;
     __int64 number = 0;
     return IsWholeNumber(spelled, number) ? AnsiString(IntToStr(number)) : spelled;
 }

@@ -575,7 +575,10 @@ void TesterFile::IndexResults()
                         " WITHOUT ROWID");
     fConnection.ExecSQL(L"INSERT INTO temp.ResultIndex SELECT " + KeyValue(L"IDNumber") + L", " +
                         KeyValue(L"CustomerNumber") + L", " + KeyValue(L"TestNumber") + L", rowid FROM tblResults");
-    RequireReadableKeys(CResult::kTable, L"temp.ResultIndex", kTestKeys);
+    // Each key once, and not for each of its steps. The LIMIT keeps SQLite from moving the condition into the scan.
+    RequireReadableKeys(CResult::kTable,
+                        L"(SELECT DISTINCT IDNumber, CustomerNumber, TestNumber FROM temp.ResultIndex LIMIT -1)",
+                        kTestKeys);
 }
 
 CHeaderList TesterFile::ReadResultHeaders(TDataSource* source)

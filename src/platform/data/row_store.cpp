@@ -5,8 +5,8 @@ namespace System {
 void RowStore::Reset(int columnCount)
 {
     fColumnCount = columnCount;
-    fCells.clear();
-    // The first block is kept for the next result: a query that runs for every test then allocates nothing for texts.
+    fCellCount = 0;
+    fCellBlocks.resize(std::min<size_t>(fCellBlocks.size(), 1));
     fTextBlocks.resize(std::min<size_t>(fTextBlocks.size(), 1));
     for (auto& block : fTextBlocks)
         block.clear();
@@ -14,7 +14,7 @@ void RowStore::Reset(int columnCount)
 
 Variant RowStore::Get(int row, int column) const
 {
-    const Cell& cell = fCells[Index(row, column)];
+    const Cell& cell = CellAt(Index(row, column));
     switch (cell.kind) {
     case Kind::Integer: return cell.integer;
     case Kind::Float: return cell.number;
@@ -26,12 +26,17 @@ Variant RowStore::Get(int row, int column) const
 
 std::optional<UnicodeString> RowStore::GetText(int row, int column) const
 {
-    const Cell& cell = fCells[Index(row, column)];
+    const Cell& cell = CellAt(Index(row, column));
     switch (cell.kind) {
     case Kind::Text: return Widen({cell.text, cell.length}, kUtf8CodePage);
     case Kind::Null: return UnicodeString();
     default: return std::nullopt;
     }
+}
+
+void RowStore::AddCellBlock()
+{
+    fCellBlocks.push_back(std::make_unique<Cell[]>(kCellsPerBlock));
 }
 
 RowStore::Cell RowStore::CellOf(const Variant& value)

@@ -2,31 +2,32 @@
 
 #include "platform/rtl/variant.h"
 
-#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace System {
 
-/// The cells of a data set, row after row. Texts stay in UTF-8, as SQLite gives them, in a few large blocks: most cells
-/// of a large result are never looked at, and the host has a 32-bit address space.
+/// The cells of a data set, row after row. Texts stay in UTF-8, as SQLite gives them: most cells of a large result are
+/// never looked at. Cells and texts lie in blocks of 64 KB, since the host has a 32-bit address space, and the first
+/// block of each is kept for the next result: a query that runs for every test then allocates nothing for its rows.
 class FRAMEWORK_API RowStore {
 public:
     void Reset(int columnCount);
     int GetColumnCount() const { return fColumnCount; }
-    int GetRowCount() const { return fColumnCount ? static_cast<int>(fCells.size()) / fColumnCount : 0; }
+    int GetRowCount() const { return fColumnCount ? static_cast<int>(fCellCount / fColumnCount) : 0; }
 
     /// Each adds the next cell.
-    void AddNull() { fCells.emplace_back(); }
-    void AddInteger(int64_t value) { fCells.push_back({.kind = Kind::Integer, .integer = value}); }
-    void AddFloat(double value) { fCells.push_back({.kind = Kind::Float, .number = value}); }
-    void AddText(std::string_view utf8) { fCells.push_back(TextCell(utf8)); }
-    void Add(const Variant& value) { fCells.push_back(CellOf(value)); }
+    void AddNull() { Push({}); }
+    void AddInteger(int64_t value) { Push({.kind = Kind::Integer, .integer = value}); }
+    void AddFloat(double value) { Push({.kind = Kind::Float, .number = value}); }
+    void AddText(std::string_view utf8) { Push(TextCell(utf8)); }
+    void Add(const Variant& value) { Push(CellOf(value)); }
 
     Variant Get(int row, int column) const;
     /// The text of a cell that holds one, and the empty text for NULL; nothing for a cell of another kind.
     std::optional<UnicodeString> GetText(int row, int column) const;
-    void Set(int row, int column, const Variant& value) { fCells[Index(row, column)] = CellOf(value); }
+    void Set(int row, int column, const Variant& value) { CellAt(Index(row, column)) = CellOf(value); }
 
 private:
     enum class Kind { Null, Integer, Float, DateTime, Text };
@@ -41,11 +42,23 @@ private:
         };
     };
 
+    static constexpr size_t kCellsPerBlock = 4096;
+
     size_t Index(int row, int column) const { return static_cast<size_t>(row) * fColumnCount + column; }
+    Cell& CellAt(size_t index) { return fCellBlocks[index / kCellsPerBlock][index % kCellsPerBlock]; }
+    const Cell& CellAt(size_t index) const { return fCellBlocks[index / kCellsPerBlock][index % kCellsPerBlock]; }
+    void Push(const Cell& cell)
+    {
+        if (fCellCount == fCellBlocks.size() * kCellsPerBlock)
+            AddCellBlock();
+        CellAt(fCellCount++) = cell;
+    }
+    void AddCellBlock();
     Cell CellOf(const Variant& value);
     Cell TextCell(std::string_view utf8);
 
-    std::deque<Cell> fCells;
+    std::vector<std::unique_ptr<Cell[]>> fCellBlocks;
+    size_t fCellCount = 0;
     std::vector<std::vector<char>> fTextBlocks; // Never grown beyond their capacity, since cells point into them.
     int fColumnCount = 0;
 };

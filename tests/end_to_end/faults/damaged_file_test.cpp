@@ -465,6 +465,8 @@ TEST_F(DamagedFile, IsRefusedWhenItsKeysAreNotText)
         // Too long a form of "0": the same character, as a reader that mends it sees.
         {copies("'1001'", {"CAST(x'472dc0b03031' AS TEXT)"}), L"tblIDNumbers, the IDNumber \"G-\\xC0\\xB001\""},
         {blobCustomers, L"tblCustomer, the CustomerNumber \"1002\""},
+        {"UPDATE tblResults SET IDNumber = CAST(x'472dff3031' AS TEXT) WHERE IDNumber = 'G-0003' AND TestNumber = 1",
+         L"tblResults, the IDNumber \"G-\\xFF01\""},
         {"UPDATE tblResults SET TestNumber = CAST(TestNumber AS BLOB) WHERE IDNumber = 'G-0003'",
          L"tblResults, the TestNumber \"1\""},
         // A test's number is a whole number of 32 bits: read as one, such steps would be of no test.

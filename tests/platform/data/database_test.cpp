@@ -128,6 +128,29 @@ TEST_F(Database, AStatementKeptForItsTextTakesTheValuesAndTheFileOfEachRun)
     EXPECT_EQ(Select(L"SELECT Number FROM Names WHERE Name = 'zwei'")->GetAsInteger(), 2);
 }
 
+// Rows are kept in blocks, of which a result that runs again reuses the first.
+TEST_F(Database, EveryRowOfALargeResultAndOfTheNextOneKeepsItsValues)
+{
+    const auto numbers = [&](int count) {
+        query.SetParam(L"pCount", count);
+        Select(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :pCount)"
+               " SELECT i, 'text ' || i, CASE WHEN i % 3 THEN i * 0.5 END FROM n");
+        std::vector<UnicodeString> wrong;
+        for (; !query.GetEof(); query.Next()) {
+            const int i = query.GetRecordIndex() + 1;
+            if (query.GetField(0)->GetAsInteger() != i ||
+                query.GetField(1)->GetAsString() != FormatText(L"text %d", i) ||
+                query.GetField(2)->GetAsString() != (i % 3 ? FloatToStr(i * 0.5, TFormatSettings::Invariant()) : L""))
+                wrong.push_back(query.GetField(1)->GetAsString());
+        }
+        EXPECT_EQ(query.GetRecordCount(), count);
+        return wrong;
+    };
+    EXPECT_THAT(numbers(20'000), testing::IsEmpty());
+    EXPECT_THAT(numbers(1'500), testing::IsEmpty());
+    EXPECT_THAT(numbers(5'000), testing::IsEmpty());
+}
+
 TEST_F(Database, ConnectingSaysWhatIsWrong)
 {
     const auto connect = [&] { connection.Connect(); };
