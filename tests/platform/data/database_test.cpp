@@ -134,13 +134,15 @@ TEST_F(Database, EveryRowOfALargeResultAndOfTheNextOneKeepsItsValues)
     const auto numbers = [&](int count) {
         query.SetParam(L"pCount", count);
         Select(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :pCount)"
-               " SELECT i, 'text ' || i, CASE WHEN i % 3 THEN i * 0.5 END FROM n");
+               " SELECT i, 'text ' || i, CASE WHEN i % 3 THEN i * 0.5 END, CASE WHEN i % 2 THEN i END FROM n");
         std::vector<UnicodeString> wrong;
         for (; !query.GetEof(); query.Next()) {
             const int i = query.GetRecordIndex() + 1;
             if (query.GetField(0)->GetAsInteger() != i ||
                 query.GetField(1)->GetAsString() != FormatText(L"text %d", i) ||
-                query.GetField(2)->GetAsString() != (i % 3 ? FloatToStr(i * 0.5, TFormatSettings::Invariant()) : L""))
+                query.GetField(2)->GetAsString() != (i % 3 ? FloatToStr(i * 0.5, TFormatSettings::Invariant()) : L"") ||
+                query.GetField(3)->GetAsInteger() != (i % 2 ? i : 0) ||
+                query.GetField(3)->GetAsBoolean() != (i % 2 == 1))
                 wrong.push_back(query.GetField(1)->GetAsString());
         }
         EXPECT_EQ(query.GetRecordCount(), count);
