@@ -53,10 +53,13 @@ bool Holds(const void* block, std::size_t size, unsigned seed)
     return true;
 }
 
-bool IsAligned(const void* block, std::size_t size)
+/// The pool's blocks at 16 bytes, larger ones as the C library aligns them: on 32 bits at 8.
+testing::AssertionResult IsAligned(const void* block, std::size_t size)
 {
-    const std::size_t alignment = size <= 4096 ? 16 : alignof(std::max_align_t);
-    return reinterpret_cast<std::uintptr_t>(block) % alignment == 0;
+    const std::size_t alignment = size <= 4096 ? 16 : MEMORY_ALLOCATION_ALIGNMENT;
+    if (reinterpret_cast<std::uintptr_t>(block) % alignment == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << block << " is not at a multiple of " << alignment;
 }
 
 TEST(DefaultMemoryManager, EveryEntryServesEverySizeAndKeepsTheContents)
