@@ -16,6 +16,7 @@
 #include <deque>
 #include <mutex>
 #include <random>
+#include <ranges>
 #include <thread>
 #include <vector>
 
@@ -273,6 +274,48 @@ TEST(DefaultMemoryManager, RefusesEveryAddressInsideAChunkThatIsNoBlock)
             }
         }
     }
+}
+
+TEST(DefaultMemoryManager, LeavesTheBlockAsItWasWhenNothingIsLeft)
+{
+    if (sizeof(void*) != 4)
+        GTEST_SKIP() << "Only 32 bits of address space can be used up.";
+    const TMemoryManagerEx manager = DefaultManager();
+    void* kept = manager.GetMem(40);
+    Fill(kept, 40, 9);
+    // The whole address space reserved, so that the pool can take no chunk, then the C library's heap used up.
+    // Room for every 64 KB of 4 GB, so that neither list needs memory once there is none.
+    std::vector<void*> reserved;
+    reserved.reserve(70'000);
+    std::vector<void*> blocks;
+    blocks.reserve(1'000'000);
+    for (std::size_t size = std::size_t{1} << 30; size >= 64 * 1024;)
+        if (void* region = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
+            reserved.push_back(region);
+        else
+            size /= 2;
+    // Every class, since each may have a chunk with room.
+    for (const std::size_t size : kClassEdges | std::views::reverse)
+        while (blocks.size() < 999'000)
+            if (void* block = manager.GetMem(size))
+                blocks.push_back(block);
+            else
+                break;
+    // Nothing here allocates, so that the test itself has memory again before it says what it found.
+    void* moved = manager.ReallocMem(kept, 4000);
+    void* zeroed = manager.AllocMem(3000);
+    const bool heldOn = Holds(kept, 40, 9);
+    for (void* region : reserved)
+        VirtualFree(region, 0, MEM_RELEASE);
+    for (void* block : blocks)
+        manager.FreeMem(block);
+    EXPECT_EQ(moved, nullptr);
+    EXPECT_EQ(zeroed, nullptr);
+    EXPECT_TRUE(heldOn);
+    EXPECT_EQ(manager.FreeMem(moved ? moved : kept), 0);
+    void* again = manager.GetMem(4000);
+    EXPECT_NE(again, nullptr);
+    manager.FreeMem(again);
 }
 
 /// Wine tells no private bytes, but its working set is the pages in use.
