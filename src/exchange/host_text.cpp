@@ -118,6 +118,10 @@ UnicodeString Spelled(const UnicodeString& given, SpellingOf spelling)
 /// step texts and names for every test, and spelling one takes several conversions of it.
 class RecentSpellings {
 public:
+    /// Whether a text is kept. A remark may be long, and is seldom written twice: kept for the life of the process, a
+    /// few would hold megabytes. The texts that repeat are short.
+    static bool Keeps(const UnicodeString& text) { return text.Length() <= kLongestKept; }
+
     const AnsiString* Find(const UnicodeString& text, SpellingOf spelling) const
     {
         const auto found = std::ranges::find_if(
@@ -140,6 +144,8 @@ private:
         AnsiString spelled;
     };
 
+    static constexpr int kLongestKept = 256;
+
     std::array<Entry, 16> fEntries;
     std::size_t fNext = 0;
 };
@@ -151,11 +157,15 @@ AnsiString SpelledForHost(const UnicodeString& given, SpellingOf spelling)
     if (IsAscii(given))
         return Narrow(given);
     static RecentSpellings recent; // The add-in calls the host from one thread.
-    if (const AnsiString* known = recent.Find(given, spelling))
+    const bool keep = RecentSpellings::Keeps(given);
+    if (const AnsiString* known = keep ? recent.Find(given, spelling) : nullptr)
         return *known;
     const UnicodeString text = Composed(given);
     std::optional<AnsiString> narrowed = InCodePage(text);
-    return recent.Add(given, spelling, narrowed ? *std::move(narrowed) : Narrow(SpelledOut(text, spelling)));
+    AnsiString spelled = narrowed ? *std::move(narrowed) : Narrow(SpelledOut(text, spelling));
+    if (!keep)
+        return spelled;
+    return recent.Add(given, spelling, std::move(spelled));
 }
 
 } // namespace

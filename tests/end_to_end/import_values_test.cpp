@@ -1,12 +1,72 @@
 #include "end_to_end/exchange_fixture.h"
 
 #include "devhost/window/pick_dialog.h"
+#include "platform/rtl/memory.h"
+
+#include <mutex>
+#include <unordered_map>
 
 using DevHost::Failure;
 using testing::AllOf;
 using testing::ElementsAre;
 
 namespace {
+
+/// Counts the bytes of the framework's blocks that were taken while it lives and are not freed yet.
+class HeldBlocks {
+public:
+    HeldBlocks()
+    {
+        GetMemoryManager(sOuter);
+        TMemoryManagerEx counting = sOuter;
+        counting.GetMem = [](std::size_t size) { return Noted(sOuter.GetMem(size), size); };
+        counting.AllocMem = [](std::size_t size) { return Noted(sOuter.AllocMem(size), size); };
+        counting.FreeMem = [](void* block) {
+            Forget(block);
+            return sOuter.FreeMem(block);
+        };
+        counting.ReallocMem = [](void* block, std::size_t size) {
+            void* moved = sOuter.ReallocMem(block, size);
+            if (moved || size == 0)
+                Forget(block); // Otherwise it is left as it was.
+            return Noted(moved, size);
+        };
+        SetMemoryManager(counting);
+    }
+    ~HeldBlocks() { SetMemoryManager(sOuter); }
+    HeldBlocks(const HeldBlocks&) = delete;
+    HeldBlocks& operator=(const HeldBlocks&) = delete;
+
+    std::size_t Bytes() const
+    {
+        const std::scoped_lock lock(sMutex);
+        return sBytes;
+    }
+
+private:
+    static void* Noted(void* block, std::size_t size)
+    {
+        if (block) {
+            const std::scoped_lock lock(sMutex);
+            sBytes += sLive[block] = size;
+        }
+        return block;
+    }
+
+    static void Forget(void* block)
+    {
+        const std::scoped_lock lock(sMutex);
+        if (const auto live = sLive.find(block); live != sLive.end()) {
+            sBytes -= live->second;
+            sLive.erase(live);
+        }
+    }
+
+    static inline TMemoryManagerEx sOuter{};
+    static inline std::mutex sMutex;
+    static inline std::unordered_map<void*, std::size_t> sLive;
+    static inline std::size_t sBytes = 0;
+};
 
 class ImportValues : public ExchangeTest {
 protected:
@@ -570,6 +630,21 @@ TEST_F(ImportValues, AFailureEndsTheRunOrIsNamedAtItsEnd)
 
     Execute("CREATE TRIGGER Frozen BEFORE UPDATE ON Device BEGIN SELECT RAISE(FAIL, 'frozen'); END");
     EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1"), AllOf(Says(L"not stored: 2"), Says(L"frozen"))));
+}
+
+// The add-in keeps the host's spellings of the last texts beyond ASCII for the life of the process: remarks, which may
+// be long and are seldom written twice, must not stay among them after the import.
+TEST_F(ImportValues, LongTextsForTheHostAreNotKeptAfterTheImport)
+{
+    AddCustomerWithDevice();
+    for (int test = 1; test <= 20; ++test)
+        AddTest("A", "1", test, "2024-01-" + std::to_string(10 + test));
+    Tester("UPDATE tblResultsHeader SET Remark = TestNumber || replace(hex(zeroblob(200000)), '00', 'é')");
+    const HeldBlocks held;
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 20")));
+    EXPECT_LT(held.Bytes(), 2'000'000);
+    EXPECT_EQ(Select("SELECT count(DISTINCT MEMO), min(length(MEMO)), max(length(MEMO)) FROM TestReport"),
+              "20|200001|200002");
 }
 
 } // namespace

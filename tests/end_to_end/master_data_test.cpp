@@ -317,11 +317,14 @@ TEST_F(MasterData, DevicesWhoseNumbersTheCodePageCannotHoldStayApart)
         AddDevice(id, "K-Ω");
         AddTest(id, "K-Ω", 1, "2024-01-01", ++result % 2 == 0 ? "F" : "OK");
     }
-    Tester("UPDATE tblResults SET Result = rowid || ' MΩ'");
+    Tester("UPDATE tblResults SET Result = rowid || ' MΩ'; UPDATE tblIDNumbers SET Remark = IDNumber");
     EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 4")));
     EXPECT_EQ(Select("SELECT DEV_NO, STATUS, FINAL_RSLT, RSLT_VALUE, UNIT FROM Device JOIN TestReport USING (DEV_ID)"
                      " JOIN TestReportItem USING (REPORT_ID) JOIN TestRslt USING (ITEM_ID) ORDER BY RSLT_VALUE"),
               "Z#0151ld-1|3|0|1|MOhm;Zold-1|4|3|2|MOhm;R#03A91|3|0|3|MOhm;ROhm1|4|3|4|MOhm");
+    // The same text as a number and as a remark, one after the other.
+    EXPECT_EQ(Select("SELECT DEV_NO, MEMO FROM Device ORDER BY DEV_NO"),
+              "R#03A91|ROhm1;ROhm1|ROhm1;Z#0151ld-1|Zold-1;Zold-1|Zold-1");
     EXPECT_EQ(Select("SELECT CUST_NO, F_ACRONYM FROM Customer"), "K-#03A9|Zoë Ohmmega");
 
     const std::string changes = Select("SELECT total_changes()");

@@ -56,11 +56,12 @@ TEST(HostText, TheHostGetsTheSpellingInTheCodePage)
 // name must not get the spelling of a number or of a text of the same length.
 TEST(HostText, ATextSpelledAgainIsSpelledAlike)
 {
-    std::vector<UnicodeString> texts = {L"RΩ1", L"RΩ2", L"Ω", L"Äpfel"};
+    // A long text, which is not kept, among them.
+    std::vector<UnicodeString> texts = {L"RΩ1", L"RΩ2", L"Ω", L"Äpfel", UnicodeString::StringOfChar(L'Ω', 300) + L"ä"};
     for (int i = 0; i < 40; ++i)
         texts.push_back(FormatText(L"Gerät %d Ω", i));
     // A few, which are kept, and more than are kept.
-    for (const std::size_t count : {std::size_t{4}, texts.size()}) {
+    for (const std::size_t count : {std::size_t{5}, texts.size()}) {
         for (int round = 0; round < 3; ++round) {
             for (const UnicodeString& text : std::span(texts).first(count)) {
                 EXPECT_EQ(ToHostText(text), AnsiString(StorableText(text))) << UTF8String(text).c_str();

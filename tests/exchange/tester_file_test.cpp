@@ -1,5 +1,7 @@
 #include "exchange/tester/tester_file.h"
 
+#include "support/environment.h"
+
 #include <gtest/gtest.h>
 
 using namespace CVAPP;
@@ -27,6 +29,42 @@ TEST(TesterFile, ReadsEachColumnByItsNameWhateverTheOrderOfTheFields)
     expected.TestNumber = 12;
     expected.Remark = L"Lead mended";
     EXPECT_TRUE(read.front() == expected);
+}
+
+// The steps are read for every test by a statement that names the columns that the check found. Checked again, the
+// file's columns hold from then on, whether one has gone or come back, and the same query reads them.
+TEST(TesterFile, ReadsTheStepsByTheColumnsOfTheLastCheck)
+{
+    const TempFolder folder;
+    const UnicodeString path =
+        folder.Write(L"tester.sqlite3", ReadFileBytes(StageFolder() + L"AddIns\\Quillon\\empty.sqlite3"));
+    TUniConnection connection;
+    connection.SetProviderName(L"SQLite");
+    connection.SetSpecificOption(L"ClientLibrary", StageFolder() + L"AddIns\\Quillon\\sqlite3.dll");
+    connection.SetDatabase(path);
+    connection.Connect();
+    connection.ExecSQL(L"INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, ResultNumber, FunctionName, "
+                       L"Result, OK) VALUES ('K1', 'A1', 1, 7, 'RPE', '0.12 Ohm', 'OK')");
+    TUniQuery query, checkQuery;
+    query.SetConnection(&connection);
+    checkQuery.SetConnection(&connection);
+    TesterFile file(connection, query, checkQuery);
+
+    const auto stepNumbers = [&] {
+        EXPECT_TRUE(file.PrepareWorkingCopy([] {}));
+        std::vector<int> numbers;
+        for (const CResult& step : file.ReadResults(BuildWhereClause(L"K1", L"A1", 1))) {
+            EXPECT_EQ(step.Result, L"0.12 Ohm");
+            numbers.push_back(step.ResultNumber);
+        }
+        return numbers;
+    };
+    EXPECT_EQ(stepNumbers(), std::vector{7});
+    connection.ExecSQL(L"ALTER TABLE tblResults DROP COLUMN ResultNumber");
+    EXPECT_EQ(stepNumbers(), std::vector{0});
+    connection.ExecSQL(L"ALTER TABLE tblResults ADD COLUMN ResultNumber INTEGER");
+    connection.ExecSQL(L"UPDATE tblResults SET ResultNumber = 9");
+    EXPECT_EQ(stepNumbers(), std::vector{9});
 }
 
 } // namespace

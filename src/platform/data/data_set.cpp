@@ -217,6 +217,11 @@ std::optional<UnicodeString> TDataSet::StoredText(int record, int column) const
     return record >= 0 && record < GetRecordCount() ? fRows.GetText(RowOf(record), column) : UnicodeString();
 }
 
+std::optional<int64_t> TDataSet::StoredInteger(int record, int column) const
+{
+    return record >= 0 && record < GetRecordCount() ? fRows.GetInteger(RowOf(record), column) : 0;
+}
+
 void TDataSet::Notify(TDataEvent event)
 {
     if (fDisableCount > 0) {

@@ -99,8 +99,9 @@ private:
     void RequireEditing() const;
     int RowOf(int record) const { return fFilter ? fShownRows[record] : record; }
     Variant StoredValue(int record, int column) const;
-    /// As GetText of the rows.
+    /// As GetText and GetInteger of the rows.
     std::optional<UnicodeString> StoredText(int record, int column) const;
+    std::optional<int64_t> StoredInteger(int record, int column) const;
     void ApplyFilter();
     void Notify(TDataEvent event);
     void NotifyChanging();

@@ -178,6 +178,9 @@ int TField::GetAsInteger() const
 
 int64_t TField::GetAsLargeInt() const
 {
+    if (!fDataSet.IsEditing())
+        if (const std::optional<int64_t> integer = fDataSet.StoredInteger(fDataSet.fRecord, fIndex))
+            return *integer;
     const Variant value = GetValue();
     const auto integer = IsBlank(value) ? 0 : IntegerOf(value);
     if (!integer)
@@ -187,6 +190,9 @@ int64_t TField::GetAsLargeInt() const
 
 bool TField::GetAsBoolean() const
 {
+    if (!fDataSet.IsEditing())
+        if (const std::optional<int64_t> integer = fDataSet.StoredInteger(fDataSet.fRecord, fIndex))
+            return *integer != 0;
     const Variant value = GetValue();
     return !IsBlank(value) && NumberOf(value) != 0.0 && !(VarIsStr(value) && SameText(VarToStr(value), L"false"));
 }

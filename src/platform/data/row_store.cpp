@@ -39,6 +39,16 @@ void RowStore::AddCellBlock()
     fCellBlocks.push_back(std::make_unique<Cell[]>(kCellsPerBlock));
 }
 
+std::optional<int64_t> RowStore::GetInteger(int row, int column) const
+{
+    const Cell& cell = CellAt(Index(row, column));
+    switch (cell.kind) {
+    case Kind::Integer: return cell.integer;
+    case Kind::Null: return 0;
+    default: return std::nullopt;
+    }
+}
+
 RowStore::Cell RowStore::CellOf(const Variant& value)
 {
     switch (value.Type()) {

@@ -27,6 +27,8 @@ public:
     Variant Get(int row, int column) const;
     /// The text of a cell that holds one, and the empty text for NULL; nothing for a cell of another kind.
     std::optional<UnicodeString> GetText(int row, int column) const;
+    /// The same for an integer, and 0 for NULL.
+    std::optional<int64_t> GetInteger(int row, int column) const;
     void Set(int row, int column, const Variant& value) { CellAt(Index(row, column)) = CellOf(value); }
 
 private:

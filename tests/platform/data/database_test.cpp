@@ -128,19 +128,27 @@ TEST_F(Database, AStatementKeptForItsTextTakesTheValuesAndTheFileOfEachRun)
     EXPECT_EQ(Select(L"SELECT Number FROM Names WHERE Name = 'zwei'")->GetAsInteger(), 2);
 }
 
-// Rows are kept in blocks, of which a result that runs again reuses the first.
+// Rows are kept in blocks, of which a result that runs again reuses the first. Rows of five cells lie across the
+// blocks' ends, and a result that fails part of the way leaves nothing of its rows for the next one.
 TEST_F(Database, EveryRowOfALargeResultAndOfTheNextOneKeepsItsValues)
 {
-    const auto numbers = [&](int count) {
+    const auto run = [&](int count, int failingRow) {
         query.SetParam(L"pCount", count);
+        query.SetParam(L"pFailing", failingRow);
         Select(L"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :pCount)"
-               " SELECT i, 'text ' || i, CASE WHEN i % 3 THEN i * 0.5 END FROM n");
+               " SELECT i, 'text ' || i, CASE WHEN i % 3 THEN i * 0.5 END, CASE WHEN i % 2 THEN i END,"
+               " CASE WHEN i = :pFailing THEN abs(-9223372036854775808) ELSE -i END FROM n");
+    };
+    const auto numbers = [&](int count) {
+        run(count, 0);
         std::vector<UnicodeString> wrong;
         for (; !query.GetEof(); query.Next()) {
             const int i = query.GetRecordIndex() + 1;
             if (query.GetField(0)->GetAsInteger() != i ||
                 query.GetField(1)->GetAsString() != FormatText(L"text %d", i) ||
-                query.GetField(2)->GetAsString() != (i % 3 ? FloatToStr(i * 0.5, TFormatSettings::Invariant()) : L""))
+                query.GetField(2)->GetAsString() != (i % 3 ? FloatToStr(i * 0.5, TFormatSettings::Invariant()) : L"") ||
+                query.GetField(3)->GetAsInteger() != (i % 2 ? i : 0) ||
+                query.GetField(3)->GetAsBoolean() != (i % 2 == 1) || query.GetField(4)->GetAsLargeInt() != -i)
                 wrong.push_back(query.GetField(1)->GetAsString());
         }
         EXPECT_EQ(query.GetRecordCount(), count);
@@ -148,7 +156,10 @@ TEST_F(Database, EveryRowOfALargeResultAndOfTheNextOneKeepsItsValues)
     };
     EXPECT_THAT(numbers(20'000), testing::IsEmpty());
     EXPECT_THAT(numbers(1'500), testing::IsEmpty());
+    EXPECT_THROW(run(5'000, 4'000), EDatabaseError);
+    EXPECT_EQ(query.GetRecordCount(), 0);
     EXPECT_THAT(numbers(5'000), testing::IsEmpty());
+    EXPECT_THAT(numbers(3), testing::IsEmpty());
 }
 
 TEST_F(Database, ConnectingSaysWhatIsWrong)

@@ -53,10 +53,13 @@ bool Holds(const void* block, std::size_t size, unsigned seed)
     return true;
 }
 
-bool IsAligned(const void* block, std::size_t size)
+/// The pool's blocks at 16 bytes, larger ones as the C library aligns them: on 32 bits at 8.
+testing::AssertionResult IsAligned(const void* block, std::size_t size)
 {
-    const std::size_t alignment = size <= 4096 ? 16 : alignof(std::max_align_t);
-    return reinterpret_cast<std::uintptr_t>(block) % alignment == 0;
+    const std::size_t alignment = size <= 4096 ? 16 : MEMORY_ALLOCATION_ALIGNMENT;
+    if (reinterpret_cast<std::uintptr_t>(block) % alignment == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << block << " is not at a multiple of " << alignment;
 }
 
 TEST(DefaultMemoryManager, EveryEntryServesEverySizeAndKeepsTheContents)
@@ -179,6 +182,99 @@ TEST(DefaultMemoryManager, PassesTheCLibrarysBlocksToIt)
     EXPECT_EQ(pooled, L"bbbbbbbbbb");
 }
 
+// Every class's largest size and the size after it, from the smallest to the C library's first.
+constexpr std::size_t kClassEdges[] = {
+    0,    1,    16,   17,   32,   33,   48,   49,   64,   65,   80,   81,   96,   97,   112,  113,  128,
+    129,  144,  145,  160,  161,  176,  177,  192,  193,  208,  209,  224,  225,  240,  241,  256,  257,
+    320,  321,  384,  385,  448,  449,  512,  513,  640,  641,  768,  769,  896,  897,  1024, 1025, 1280,
+    1281, 1536, 1537, 1792, 1793, 2048, 2049, 2560, 2561, 3072, 3073, 3584, 3585, 4096, 4097, 9000};
+
+TEST(DefaultMemoryManager, MovesBetweenEveryPairOfClasses)
+{
+    const TMemoryManagerEx manager = DefaultManager();
+    for (const std::size_t size : kClassEdges) {
+        for (const std::size_t target : kClassEdges) {
+            SCOPED_TRACE(testing::Message() << size << " to " << target);
+            void* block = manager.GetMem(size);
+            ASSERT_NE(block, nullptr);
+            Fill(block, size, static_cast<unsigned>(size));
+            void* moved = manager.ReallocMem(block, target);
+            if (target == 0) {
+                EXPECT_EQ(moved, nullptr);
+                continue;
+            }
+            ASSERT_NE(moved, nullptr);
+            EXPECT_TRUE(IsAligned(moved, target));
+            EXPECT_TRUE(Holds(moved, std::min(size, target), static_cast<unsigned>(size)));
+            // The whole of the new size is the caller's: the next block does not overlap it.
+            void* next = manager.GetMem(target);
+            ASSERT_NE(next, nullptr);
+            Fill(moved, target, 7);
+            Fill(next, target, 8);
+            EXPECT_TRUE(Holds(moved, target, 7));
+            EXPECT_EQ(manager.FreeMem(next), 0);
+            EXPECT_EQ(manager.FreeMem(moved), 0);
+        }
+    }
+}
+
+/// Takes blocks of one size until one of the pool's chunks holds nothing else, and returns their addresses there.
+std::vector<std::uintptr_t> FillOneChunk(const TMemoryManagerEx& manager, std::size_t size, std::vector<void*>& taken)
+{
+    constexpr std::uintptr_t kChunk = 64 * 1024;
+    const std::size_t perChunk = kChunk / size;
+    for (std::size_t i = 0; i < 3 * perChunk + 2; ++i) {
+        taken.push_back(manager.GetMem(size));
+        Fill(taken.back(), size, static_cast<unsigned>(i));
+    }
+    // The middle one: those before it were full when it was taken, and it was full before the next.
+    const std::uintptr_t chunk = reinterpret_cast<std::uintptr_t>(taken[taken.size() / 2]) & ~(kChunk - 1);
+    std::vector<std::uintptr_t> blocks;
+    for (void* block : taken)
+        if ((reinterpret_cast<std::uintptr_t>(block) & ~(kChunk - 1)) == chunk)
+            blocks.push_back(reinterpret_cast<std::uintptr_t>(block));
+    std::ranges::sort(blocks);
+    return blocks;
+}
+
+TEST(DefaultMemoryManager, RefusesEveryAddressInsideAChunkThatIsNoBlock)
+{
+    const TMemoryManagerEx manager = DefaultManager();
+    for (std::size_t size = 16; size <= 4096; size += 16) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        std::vector<void*> taken;
+        const std::vector<std::uintptr_t> blocks = FillOneChunk(manager, size, taken);
+        ASSERT_GE(blocks.size(), 2u);
+        const auto stride = static_cast<std::intptr_t>(blocks[1] - blocks[0]);
+        ASSERT_GE(stride, static_cast<std::intptr_t>(size));
+        // No other block lies among them, so that every other start of a block here is one of them.
+        ASSERT_EQ(blocks.back() - blocks.front(), (blocks.size() - 1) * static_cast<std::uintptr_t>(stride));
+        const std::uintptr_t chunk = blocks.front() & ~std::uintptr_t{0xFFFF};
+        // Every byte of the chunk but the start of a block, its header and the room after its last block among them.
+        int accepted = 0;
+        for (std::uintptr_t address = chunk; address < chunk + 0x10000; ++address) {
+            const auto offset = static_cast<std::intptr_t>(address - blocks.front());
+            if ((offset % stride + stride) % stride != 0 && manager.FreeMem(reinterpret_cast<void*>(address)) == 0)
+                ++accepted;
+        }
+        EXPECT_EQ(accepted, 0);
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            ASSERT_TRUE(Holds(taken[i], size, static_cast<unsigned>(i))) << "block " << i;
+        // Each block finds its own bit, whatever its number in the chunk: freed once, then refused, while the last one
+        // keeps the chunk.
+        for (std::size_t i = 0; i + 1 < blocks.size(); ++i) {
+            EXPECT_EQ(manager.FreeMem(reinterpret_cast<void*>(blocks[i])), 0);
+            EXPECT_NE(manager.FreeMem(reinterpret_cast<void*>(blocks[i])), 0);
+        }
+        for (void* block : taken) {
+            if (!std::ranges::binary_search(blocks, reinterpret_cast<std::uintptr_t>(block)) ||
+                block == reinterpret_cast<void*>(blocks.back())) {
+                EXPECT_EQ(manager.FreeMem(block), 0);
+            }
+        }
+    }
+}
+
 /// Wine tells no private bytes, but its working set is the pages in use.
 std::size_t BytesInUse()
 {
@@ -274,6 +370,85 @@ TEST(DefaultMemoryManager, ServesManyThreadsAtOnce)
     }
     for (const Block& block : handedOver)
         check(block);
+    EXPECT_EQ(damaged, 0);
+}
+
+TEST(DefaultMemoryManager, GivesChunksBackAndTakesThemAgainWhileOtherThreadsFree)
+{
+    const TMemoryManagerEx manager = DefaultManager();
+    struct Block {
+        void* address;
+        std::size_t size;
+        unsigned seed;
+    };
+    // Each thread takes bursts of blocks of one size, enough for several chunks, all threads in the same few classes;
+    // another thread frees half of each burst while its own thread frees the rest, so that the chunks empty, go back
+    // and are taken again by the class or another one while blocks of theirs are still being freed.
+    constexpr std::size_t kSizes[] = {16, 17, 48, 49, 256, 257, 1024, 4096};
+    constexpr unsigned kThreads = 8;
+    std::mutex handedOverMutex;
+    std::vector<Block> handedOver;
+    std::atomic<int> damaged = 0;
+    const auto release = [&](const Block& block) {
+        if (!Holds(block.address, std::min<std::size_t>(block.size, 64), block.seed))
+            ++damaged;
+        if (manager.FreeMem(block.address) != 0)
+            ++damaged;
+    };
+    const auto work = [&](unsigned thread) {
+        std::mt19937 random(thread);
+        std::vector<Block> burst;
+        for (unsigned round = 0; round < 60; ++round) {
+            const std::size_t size = kSizes[(thread + round) % std::size(kSizes)];
+            const std::size_t count = 3 * 64 * 1024 / size + random() % 64;
+            for (std::size_t i = 0; i < count; ++i) {
+                const unsigned seed = thread << 24 | round << 16 | static_cast<unsigned>(i);
+                Block block{manager.GetMem(size), size, seed};
+                if (!block.address) {
+                    ++damaged;
+                    continue;
+                }
+                Fill(block.address, std::min<std::size_t>(size, 64), seed);
+                burst.push_back(block);
+            }
+            std::shuffle(burst.begin(), burst.end(), random);
+            std::vector<Block> theirs;
+            {
+                const std::scoped_lock lock(handedOverMutex);
+                theirs.swap(handedOver);
+                handedOver.assign(burst.begin() + static_cast<std::ptrdiff_t>(burst.size() / 2), burst.end());
+            }
+            burst.resize(burst.size() / 2);
+            // Some move to a neighbouring class first.
+            for (std::size_t i = 0; i < burst.size(); i += 7) {
+                Block& block = burst[i];
+                const std::size_t size = block.size % 16 == 0 ? block.size + 1 : block.size - 1;
+                void* moved = manager.ReallocMem(block.address, size);
+                if (!moved) {
+                    ++damaged;
+                    continue;
+                }
+                if (!Holds(moved, std::min<std::size_t>({block.size, size, 64}), block.seed))
+                    ++damaged;
+                block = {moved, size, block.seed};
+                Fill(block.address, std::min<std::size_t>(size, 64), block.seed);
+            }
+            for (std::size_t i = 0; i < std::max(burst.size(), theirs.size()); ++i) {
+                if (i < burst.size())
+                    release(burst[i]);
+                if (i < theirs.size())
+                    release(theirs[i]);
+            }
+            burst.clear();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned thread = 1; thread <= kThreads; ++thread)
+            threads.emplace_back(work, thread);
+    }
+    for (const Block& block : handedOver)
+        release(block);
     EXPECT_EQ(damaged, 0);
 }
 
