@@ -117,7 +117,8 @@ private:
     void Use(RecordObject& object);
     void List(RecordObject& object);
     void Unlist(const RecordObject& object) { ListOf(object.fLastUsed)[object.fPlace].Object = nullptr; }
-    /// Of the objects that were last used in that generation, or in the one before or after it.
+    /// The list of the objects that were last used in that generation. Two lists serve, as no object outlives the
+    /// generation after that of its last use: the list of the one before this one is that of the one after it.
     std::vector<Listed>& ListOf(unsigned generation) { return fObjects[generation % 2]; }
     /// Releases the objects that were last used in those generations, in the order in which they were made.
     void ReleaseObjects(std::initializer_list<unsigned> generations);
