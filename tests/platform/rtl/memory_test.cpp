@@ -63,6 +63,28 @@ testing::AssertionResult IsAligned(const void* block, std::size_t size)
     return testing::AssertionFailure() << block << " is not at a multiple of " << alignment;
 }
 
+/// A block of `size` filled from `seed` and moved to `target`, checked to keep its alignment and what it held; null
+/// where the target is 0 or the move failed.
+void* MovedBlock(const TMemoryManagerEx& manager, std::size_t size, std::size_t target, unsigned seed)
+{
+    void* block = manager.GetMem(size);
+    EXPECT_NE(block, nullptr);
+    if (!block)
+        return nullptr;
+    Fill(block, size, seed);
+    void* moved = manager.ReallocMem(block, target);
+    if (target == 0) {
+        EXPECT_EQ(moved, nullptr);
+        return nullptr;
+    }
+    EXPECT_NE(moved, nullptr);
+    if (moved) {
+        EXPECT_TRUE(IsAligned(moved, target));
+        EXPECT_TRUE(Holds(moved, std::min(size, target), seed));
+    }
+    return moved;
+}
+
 TEST(DefaultMemoryManager, EveryEntryServesEverySizeAndKeepsTheContents)
 {
     const TMemoryManagerEx manager = DefaultManager();
@@ -83,16 +105,9 @@ TEST(DefaultMemoryManager, EveryEntryServesEverySizeAndKeepsTheContents)
 
         for (const std::size_t target : kSizes) {
             SCOPED_TRACE(testing::Message() << "to " << target);
-            block = manager.GetMem(size);
-            Fill(block, size, 2);
-            void* moved = manager.ReallocMem(block, target);
-            if (target == 0) {
-                EXPECT_EQ(moved, nullptr);
+            void* moved = MovedBlock(manager, size, target, 2);
+            if (!moved)
                 continue;
-            }
-            ASSERT_NE(moved, nullptr);
-            EXPECT_TRUE(IsAligned(moved, target));
-            EXPECT_TRUE(Holds(moved, std::min(size, target), 2));
             Fill(moved, target, 3);
             EXPECT_EQ(manager.FreeMem(moved), 0);
         }
@@ -196,17 +211,9 @@ TEST(DefaultMemoryManager, MovesBetweenEveryPairOfClasses)
     for (const std::size_t size : kClassEdges) {
         for (const std::size_t target : kClassEdges) {
             SCOPED_TRACE(testing::Message() << size << " to " << target);
-            void* block = manager.GetMem(size);
-            ASSERT_NE(block, nullptr);
-            Fill(block, size, static_cast<unsigned>(size));
-            void* moved = manager.ReallocMem(block, target);
-            if (target == 0) {
-                EXPECT_EQ(moved, nullptr);
+            void* moved = MovedBlock(manager, size, target, static_cast<unsigned>(size));
+            if (!moved)
                 continue;
-            }
-            ASSERT_NE(moved, nullptr);
-            EXPECT_TRUE(IsAligned(moved, target));
-            EXPECT_TRUE(Holds(moved, std::min(size, target), static_cast<unsigned>(size)));
             // The whole of the new size is the caller's: the next block does not overlap it.
             void* next = manager.GetMem(target);
             ASSERT_NE(next, nullptr);
