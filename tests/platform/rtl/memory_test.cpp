@@ -349,30 +349,34 @@ TEST(DefaultMemoryManager, GivesEmptiedChunksBack)
     EXPECT_LT(after, before + 2'000'000) << "before " << before << ", during " << during;
 }
 
+/// A block that a test took and filled from its seed.
+struct FilledBlock {
+    void* address;
+    std::size_t size;
+    unsigned seed;
+};
+
+/// Frees the block; true where it was freed and its first `checked` bytes held what it was filled with.
+bool IsWholeWhenFreed(const TMemoryManagerEx& manager, const FilledBlock& block, std::size_t checked)
+{
+    const bool whole = Holds(block.address, std::min(block.size, checked), block.seed);
+    return manager.FreeMem(block.address) == 0 && whole;
+}
+
 TEST(DefaultMemoryManager, ServesManyThreadsAtOnce)
 {
     const TMemoryManagerEx manager = DefaultManager();
-    struct Block {
-        void* address;
-        std::size_t size;
-        unsigned seed;
-    };
     // Blocks that one thread took and another frees.
     std::mutex handedOverMutex;
-    std::deque<Block> handedOver;
+    std::deque<FilledBlock> handedOver;
     std::atomic<int> damaged = 0;
-    const auto check = [&](const Block& block) {
-        if (!Holds(block.address, block.size, block.seed))
-            ++damaged;
-        if (manager.FreeMem(block.address) != 0)
-            ++damaged;
-    };
+    const auto check = [&](const FilledBlock& block) { damaged += !IsWholeWhenFreed(manager, block, block.size); };
     const auto work = [&](unsigned thread) {
         std::mt19937 random(thread);
-        std::vector<Block> own;
+        std::vector<FilledBlock> own;
         for (unsigned round = 0; round < 40'000; ++round) {
             const std::size_t size = random() % 8 == 0 ? random() % 6000 : random() % 200;
-            Block block{manager.GetMem(size), size, thread * 1'000'000 + round};
+            FilledBlock block{manager.GetMem(size), size, thread * 1'000'000 + round};
             if (!block.address) {
                 ++damaged;
                 continue;
@@ -400,7 +404,7 @@ TEST(DefaultMemoryManager, ServesManyThreadsAtOnce)
                 check(own.back());
             }
             own.pop_back();
-            Block taken{};
+            FilledBlock taken{};
             {
                 const std::scoped_lock lock(handedOverMutex);
                 if (handedOver.empty())
@@ -410,7 +414,7 @@ TEST(DefaultMemoryManager, ServesManyThreadsAtOnce)
             }
             check(taken);
         }
-        for (const Block& block : own)
+        for (const FilledBlock& block : own)
             check(block);
     };
     {
@@ -418,7 +422,7 @@ TEST(DefaultMemoryManager, ServesManyThreadsAtOnce)
         for (unsigned thread = 1; thread <= 8; ++thread)
             threads.emplace_back(work, thread);
     }
-    for (const Block& block : handedOver)
+    for (const FilledBlock& block : handedOver)
         check(block);
     EXPECT_EQ(damaged, 0);
 }
@@ -426,34 +430,24 @@ TEST(DefaultMemoryManager, ServesManyThreadsAtOnce)
 TEST(DefaultMemoryManager, GivesChunksBackAndTakesThemAgainWhileOtherThreadsFree)
 {
     const TMemoryManagerEx manager = DefaultManager();
-    struct Block {
-        void* address;
-        std::size_t size;
-        unsigned seed;
-    };
     // Each thread takes bursts of blocks of one size, enough for several chunks, all threads in the same few classes;
     // another thread frees half of each burst while its own thread frees the rest, so that the chunks empty, go back
     // and are taken again by the class or another one while blocks of theirs are still being freed.
     constexpr std::size_t kSizes[] = {16, 17, 48, 49, 256, 257, 1024, 4096};
     constexpr unsigned kThreads = 8;
     std::mutex handedOverMutex;
-    std::vector<Block> handedOver;
+    std::vector<FilledBlock> handedOver;
     std::atomic<int> damaged = 0;
-    const auto release = [&](const Block& block) {
-        if (!Holds(block.address, std::min<std::size_t>(block.size, 64), block.seed))
-            ++damaged;
-        if (manager.FreeMem(block.address) != 0)
-            ++damaged;
-    };
+    const auto release = [&](const FilledBlock& block) { damaged += !IsWholeWhenFreed(manager, block, 64); };
     const auto work = [&](unsigned thread) {
         std::mt19937 random(thread);
-        std::vector<Block> burst;
+        std::vector<FilledBlock> burst;
         for (unsigned round = 0; round < 60; ++round) {
             const std::size_t size = kSizes[(thread + round) % std::size(kSizes)];
             const std::size_t count = 3 * 64 * 1024 / size + random() % 64;
             for (std::size_t i = 0; i < count; ++i) {
                 const unsigned seed = thread << 24 | round << 16 | static_cast<unsigned>(i);
-                Block block{manager.GetMem(size), size, seed};
+                FilledBlock block{manager.GetMem(size), size, seed};
                 if (!block.address) {
                     ++damaged;
                     continue;
@@ -462,7 +456,7 @@ TEST(DefaultMemoryManager, GivesChunksBackAndTakesThemAgainWhileOtherThreadsFree
                 burst.push_back(block);
             }
             std::shuffle(burst.begin(), burst.end(), random);
-            std::vector<Block> theirs;
+            std::vector<FilledBlock> theirs;
             {
                 const std::scoped_lock lock(handedOverMutex);
                 theirs.swap(handedOver);
@@ -471,7 +465,7 @@ TEST(DefaultMemoryManager, GivesChunksBackAndTakesThemAgainWhileOtherThreadsFree
             burst.resize(burst.size() / 2);
             // Some move to a neighbouring class first.
             for (std::size_t i = 0; i < burst.size(); i += 7) {
-                Block& block = burst[i];
+                FilledBlock& block = burst[i];
                 const std::size_t size = block.size % 16 == 0 ? block.size + 1 : block.size - 1;
                 void* moved = manager.ReallocMem(block.address, size);
                 if (!moved) {
@@ -497,7 +491,7 @@ TEST(DefaultMemoryManager, GivesChunksBackAndTakesThemAgainWhileOtherThreadsFree
         for (unsigned thread = 1; thread <= kThreads; ++thread)
             threads.emplace_back(work, thread);
     }
-    for (const Block& block : handedOver)
+    for (const FilledBlock& block : handedOver)
         release(block);
     EXPECT_EQ(damaged, 0);
 }
