@@ -1,72 +1,13 @@
 #include "end_to_end/exchange_fixture.h"
 
 #include "devhost/window/pick_dialog.h"
-#include "platform/rtl/memory.h"
-
-#include <mutex>
-#include <unordered_map>
+#include "support/memory_checks.h"
 
 using DevHost::Failure;
 using testing::AllOf;
 using testing::ElementsAre;
 
 namespace {
-
-/// Counts the bytes of the framework's blocks that were taken while it lives and are not freed yet.
-class HeldBlocks {
-public:
-    HeldBlocks()
-    {
-        GetMemoryManager(sOuter);
-        TMemoryManagerEx counting = sOuter;
-        counting.GetMem = [](std::size_t size) { return Noted(sOuter.GetMem(size), size); };
-        counting.AllocMem = [](std::size_t size) { return Noted(sOuter.AllocMem(size), size); };
-        counting.FreeMem = [](void* block) {
-            Forget(block);
-            return sOuter.FreeMem(block);
-        };
-        counting.ReallocMem = [](void* block, std::size_t size) {
-            void* moved = sOuter.ReallocMem(block, size);
-            if (moved || size == 0)
-                Forget(block); // Otherwise it is left as it was.
-            return Noted(moved, size);
-        };
-        SetMemoryManager(counting);
-    }
-    ~HeldBlocks() { SetMemoryManager(sOuter); }
-    HeldBlocks(const HeldBlocks&) = delete;
-    HeldBlocks& operator=(const HeldBlocks&) = delete;
-
-    std::size_t Bytes() const
-    {
-        const std::scoped_lock lock(sMutex);
-        return sBytes;
-    }
-
-private:
-    static void* Noted(void* block, std::size_t size)
-    {
-        if (block) {
-            const std::scoped_lock lock(sMutex);
-            sBytes += sLive[block] = size;
-        }
-        return block;
-    }
-
-    static void Forget(void* block)
-    {
-        const std::scoped_lock lock(sMutex);
-        if (const auto live = sLive.find(block); live != sLive.end()) {
-            sBytes -= live->second;
-            sLive.erase(live);
-        }
-    }
-
-    static inline TMemoryManagerEx sOuter{};
-    static inline std::mutex sMutex;
-    static inline std::unordered_map<void*, std::size_t> sLive;
-    static inline std::size_t sBytes = 0;
-};
 
 class ImportValues : public ExchangeTest {
 protected:

@@ -3,6 +3,7 @@
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/win32.h"
+#include "support/memory_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -30,28 +31,6 @@ TMemoryManagerEx DefaultManager()
     TMemoryManagerEx manager;
     GetMemoryManager(manager);
     return manager;
-}
-
-/// Bytes that differ from block to block and from one offset to the next.
-std::uint8_t PatternByte(unsigned seed, std::size_t offset)
-{
-    return static_cast<std::uint8_t>(seed * 131 + offset * 7 + (offset >> 8));
-}
-
-void Fill(void* block, std::size_t size, unsigned seed)
-{
-    auto* bytes = static_cast<std::uint8_t*>(block);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = PatternByte(seed, i);
-}
-
-bool Holds(const void* block, std::size_t size, unsigned seed)
-{
-    const auto* bytes = static_cast<const std::uint8_t*>(block);
-    for (std::size_t i = 0; i < size; ++i)
-        if (bytes[i] != PatternByte(seed, i))
-            return false;
-    return true;
 }
 
 /// The pool's blocks at 16 bytes, larger ones as the C library aligns them: on 32 bits at 8.
