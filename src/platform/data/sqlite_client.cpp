@@ -2,6 +2,7 @@
 
 #include "platform/data/field.h"
 #include "platform/data/row_store.h"
+#include "platform/data/sqlite_memory.h"
 #include "platform/data/statement_watch.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/format.h"
@@ -37,6 +38,7 @@ SqliteClient::SqliteClient(const UnicodeString& path)
 #define SQLITE_CLIENT_RESOLVE(name) Resolve(module.get(), "sqlite3_" #name, name);
     SQLITE_CLIENT_FUNCTIONS(SQLITE_CLIENT_RESOLVE)
 #undef SQLITE_CLIENT_RESOLVE
+    UseManagedMemory(module.get());
     module.release();
 }
 
