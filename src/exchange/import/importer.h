@@ -18,7 +18,7 @@ public:
     // What a run needs besides its tests. After a device's row was corrected, the devices must be loaded again.
     void LoadFunctionDescriptions() { fFuncDscr = ReadFunctionDescriptions(); }
     void LoadCustomers() { fCustomers = fFile.ReadTesterCustomers(); }
-    void LoadDevices() { fDevices = fFile.ReadTesterDevices(); }
+    void LoadDevices() { fDevices = fFile.ReadTesterDevices(fDeviceMemory); }
 
     /// One run, in one host transaction: a cancel or a failure leaves nothing of it. It tells the user how it ended;
     /// only an exception that is not the framework's is passed on.
@@ -51,7 +51,10 @@ private:
     AW::CRoDatabase& fDatabase;
     CFuncDscrMap fFuncDscr;
     CCustomerMap fCustomers;
-    CDeviceMap fDevices;
+    /// Taken one by one from a heap that an import has left full of holes, the nodes took half the time of a grid
+    /// opened after an import.
+    std::pmr::unsynchronized_pool_resource fDeviceMemory;
+    CDeviceMap fDevices{&fDeviceMemory};
     TesterMemory fTesters;
     CImportedDataMap fImported;
 };

@@ -2,6 +2,7 @@
 
 #include "exchange/tester/columns.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/memory.h"
 
 #include <array>
 #include <deque>
@@ -79,7 +80,8 @@ struct CTestKey {
 /// By customer number.
 using CCustomerMap = std::map<UnicodeString, CCustomer>;
 using CDeviceMap = std::pmr::map<CDeviceKey, CDevice>;
-using CHeaderList = std::deque<CResultHeader>;
-using CResultList = std::deque<CResult>;
+// A run reads tens of thousands of tests and their steps into these.
+using CHeaderList = std::deque<CResultHeader, ManagedAllocator<CResultHeader>>;
+using CResultList = std::deque<CResult, ManagedAllocator<CResult>>;
 
 } // namespace CVAPP

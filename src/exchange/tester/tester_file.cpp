@@ -520,9 +520,9 @@ CCustomerMap TesterFile::ReadTesterCustomers()
     return customers;
 }
 
-CDeviceMap TesterFile::ReadTesterDevices()
+CDeviceMap TesterFile::ReadTesterDevices(std::pmr::memory_resource& memory)
 {
-    CDeviceMap devices;
+    CDeviceMap devices(&memory);
     ReadRows<CDevice>(CDevice::kTable,
                       [&](CDevice&& row) { devices.insert_or_assign(CDeviceKey::Of(row), std::move(row)); });
     return devices;

@@ -61,7 +61,8 @@ public:
     // While there is no connection, these give no rows.
 
     CCustomerMap ReadTesterCustomers();
-    CDeviceMap ReadTesterDevices();
+    /// The map's nodes come from `memory`.
+    CDeviceMap ReadTesterDevices(std::pmr::memory_resource& memory);
     /// In the order of the table.
     CResultList ReadResults(const CWhereClause& filter);
     /// The headers of the tests whose customer number, ID number and test number another header of the file has as

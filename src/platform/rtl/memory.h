@@ -3,6 +3,8 @@
 #include "platform/rtl/api.h"
 
 #include <cstddef>
+#include <limits>
+#include <new>
 
 namespace System {
 
@@ -31,5 +33,35 @@ FRAMEWORK_API void* GetMemory(std::size_t size);
 
 /// Frees through the current manager; null is ignored.
 FRAMEWORK_API void FreeMemory(void* block) noexcept;
+
+/// A standard allocator on the current manager, for containers whose nodes or blocks would otherwise be taken one by
+/// one from the C library's heap.
+template <typename T>
+class ManagedAllocator {
+public:
+    using value_type = T;
+
+    ManagedAllocator() = default;
+    template <typename Other>
+    ManagedAllocator(const ManagedAllocator<Other>&) noexcept
+    {}
+
+    T* allocate(std::size_t count)
+    {
+        // Larger blocks come from the C library, which aligns them at 8 bytes on 32 bits.
+        static_assert(alignof(T) <= 8);
+        if (count > std::numeric_limits<std::size_t>::max() / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(GetMemory(count * sizeof(T)));
+    }
+
+    void deallocate(T* block, std::size_t) noexcept { FreeMemory(block); }
+
+    template <typename Other>
+    bool operator==(const ManagedAllocator<Other>&) const noexcept
+    {
+        return true;
+    }
+};
 
 } // namespace System

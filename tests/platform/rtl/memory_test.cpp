@@ -475,4 +475,29 @@ TEST(DefaultMemoryManager, GivesChunksBackAndTakesThemAgainWhileOtherThreadsFree
     EXPECT_EQ(damaged, 0);
 }
 
+TEST(ManagedAllocator, KeepsAContainersBlocksWithTheMemoryManagerAndGivesThemAllBack)
+{
+    struct Row {
+        unsigned number;
+        char text[100];
+    };
+    const HeldBlocks held;
+    {
+        // Blocks of the pool and, for the deque's index of its blocks, of the C library.
+        std::deque<Row, ManagedAllocator<Row>> rows;
+        for (unsigned i = 0; i < 100'000; ++i) {
+            rows.push_back({i, {}});
+            Fill(rows.back().text, sizeof(Row::text), i);
+        }
+        EXPECT_GE(held.Bytes(), rows.size() * sizeof(Row));
+        rows.erase(rows.begin(), rows.begin() + 50'000);
+        unsigned damaged = 0;
+        for (unsigned i = 0; i < rows.size(); ++i)
+            damaged += rows[i].number != i + 50'000 || !Holds(rows[i].text, sizeof(Row::text), i + 50'000);
+        EXPECT_EQ(damaged, 0u);
+    }
+    EXPECT_EQ(held.Bytes(), 0u);
+    EXPECT_THROW(ManagedAllocator<std::uint64_t>().allocate(SIZE_MAX / 4), std::bad_array_new_length);
+}
+
 } // namespace
