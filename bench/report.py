@@ -9,7 +9,9 @@ from pathlib import Path
 
 SCRIPTS = Path(__file__).resolve().parent.parent / "scripts"
 SMALL, LARGE = 5_000, 50_000
-RUNS = 3
+# The small file's figures are a few tenths of a second, which one busy moment can double: it is run more often, and
+# its least figures count. The large file's figures are the median of its runs.
+RUNS = {SMALL: 5, LARGE: 3}
 # Host calls of the first import per test, by "Class.Method": a count, the same on every machine. Each limit lies less
 # than one call above the count, so that one call more for each test misses it. Functions that are called less than
 # once in two tests are summed up as "other".
@@ -55,17 +57,21 @@ def run(program, tester_file):
 
 
 def measure(program):
-    """The median of each figure for either size. The sizes take turns, so that a busy spell hits both."""
+    """The least of each figure for the small size, the median for the large one. The sizes take turns, so that a busy
+    spell hits both."""
     runs = {SMALL: [], LARGE: []}
     with tempfile.TemporaryDirectory() as folder:
         files = {tests: f"{folder}/{tests}.sqlite3" for tests in runs}
         for tests, file in files.items():
             subprocess.check_call([sys.executable, SCRIPTS / "make_tester_file.py", "large", file, str(tests)])
-        for _ in range(RUNS):
+        for turn in range(max(RUNS.values())):
             for tests, file in files.items():
-                runs[tests].append(run(program, file))
-                print(f"{tests} tests:", runs[tests][-1], file=sys.stderr)
-    return [{name: statistics.median(each[name] for each in size) for name in size[0]} for size in runs.values()]
+                if turn < RUNS[tests]:
+                    runs[tests].append(run(program, file))
+                    print(f"{tests} tests:", runs[tests][-1], file=sys.stderr)
+    small, large = runs.values()
+    return ({name: min(each[name] for each in small) for name in small[0]},
+            {name: statistics.median(each[name] for each in large) for name in large[0]})
 
 
 def call_rows(figures):
@@ -83,17 +89,21 @@ def call_rows(figures):
 def main(program):
     small, large = measure(program)
     ratios = [
-        (f"import of {LARGE:,} tests", large["import"], "floor", large["import_floor"], 10),
+        (f"import of {LARGE:,} tests", large["import"], "floor", large["import_floor"], 7),
         (f"opening the grid on {LARGE:,} tests", large["grid"], "floor", large["grid_floor"], 5),
         (f"export of {LARGE // 2:,} devices", large["export"], "floor", large["export_floor"], 10),
+        # In the same process: what the first import left behind must not slow down what follows.
+        (f"second import of {LARGE:,} tests", large["second_import"], "the first", large["import"], 0.6),
+        ("opening the grid again, after the imports", large["grid_opened"], "the first", large["grid"], 1.5),
     ] + [
         (f"{name.replace('_', ' ')}, ten times the tests", large[name], f"{SMALL:,} tests", small[name], 12)
         for name in ("import", "second_import", "export")
     ]
     ratios.append(("opening the grid, the file with two indexes", large["grid_opened_indexed"], "without",
                    large["grid_opened"], 2))
-    rows = [(what, f"{time:.2f} s", f"{label}: {base:.2f} s", f"{time / base:.1f} times", time / base, limit)
-            for what, time, label, base, limit in ratios]
+    # A limit below 2 is judged by hundredths.
+    rows = [(what, f"{time:.2f} s", f"{label}: {base:.2f} s", f"{time / base:.{1 + (limit < 2)}f} times", time / base,
+             limit) for what, time, label, base, limit in ratios]
     peak = large["peak_megabytes"]
     rows.append((f"peak memory at {LARGE:,} tests", "", "", f"{peak:.1f} MB", peak, 600))
     rows += call_rows(large)
