@@ -96,6 +96,7 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
     if (!fConnection.GetConnected() && !path.IsEmpty()) {
         fResultsIndexed = false;
         fPresent.clear();
+        fDeclaredOtherwise.clear();
         fSelects.clear();
         fResultStatements.clear();
         ConnectToTesterFile(fConnection, path);
@@ -242,9 +243,14 @@ UnicodeString TesterFile::OwnTreeOf(const UnicodeString& table)
 }
 
 // Such a table is read as it is: its rows by their row ids, its keys as they are stored, and only the known columns. A
-// table without row ids has an index of its key, and a collation is declared in the table's statement.
+// table without row ids has an index of its key, and a collation is declared in the table's statement. A column
+// declared otherwise than the tester declares it, or named in another case, which the schema check does not compare,
+// may hold values of any type: 1001 and '1001' would be two keys to SQLite and one to the readers. Made anew, the
+// column holds them as the tester's does.
 bool TesterFile::IsPlain(const UnicodeString& table)
 {
+    if (fDeclaredOtherwise.contains(table))
+        return false;
     fCheckQuery.GetSQL()->SetText(L"SELECT sql NOT LIKE '%COLLATE%' AND NOT EXISTS (SELECT 1 FROM pragma_index_list('" +
                                   table + L"', 'main')) AND NOT EXISTS (SELECT 1 FROM pragma_table_xinfo('" + table +
                                   L"', 'main') WHERE hidden <> 0 OR name COLLATE NOCASE IN ('rowid', 'oid', '_rowid_'))"
@@ -390,6 +396,7 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
     UnicodeString findings;
     std::set<UnicodeString, TextLess>& present = fPresent[table];
     present.clear();
+    fDeclaredOtherwise.erase(table);
     fSelects.clear();
     fResultStatements.clear();
     fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
@@ -401,8 +408,11 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
         for (size_t i = 0; i < columns.size(); ++i) {
             findings += CheckColumnType(name, type, types[i], columns[i]);
             // SQLite finds a column whatever the case of its name.
-            if (SameText(name.GetAsString(), columns[i]))
+            if (SameText(name.GetAsString(), columns[i])) {
                 present.insert(columns[i]);
+                if (name.GetAsString() != columns[i] || type.GetAsString() != types[i])
+                    fDeclaredOtherwise.insert(table);
+            }
         }
     }
     return findings;
