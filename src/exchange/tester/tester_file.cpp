@@ -130,15 +130,21 @@ bool TesterFile::PrepareWorkingCopy(const std::function<void()>& step)
 
 void TesterFile::CheckStructure()
 {
+    bool computesColumns = false;
     try {
-        DropWhatTheFileDeclares();
+        computesColumns = DropWhatTheFileDeclares();
     } catch (const EDatabaseError&) {
         // Dropping an index frees its pages, and so meets damage there before the check does. The check then tells
         // damage from any other failure.
         RequirePagesFitTogether();
         throw;
     }
-    RequirePagesFitTogether();
+    // The check computes such a column for every row, in one step of SQLite's machine, which may take long: a cancel
+    // is then seen once the row at hand is done.
+    if (computesColumns)
+        fConnection.WatchEveryStep([&] { RequirePagesFitTogether(); });
+    else
+        RequirePagesFitTogether();
 }
 
 // Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
@@ -156,7 +162,7 @@ void TesterFile::RequirePagesFitTogether()
 
 // The structure check computes a virtual generated column for every row, to check its type, and a column cannot be
 // dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
-void TesterFile::DropWhatTheFileDeclares()
+bool TesterFile::DropWhatTheFileDeclares()
 {
     std::vector<UnicodeString> drops;
     // Indexes of constraints have no statement, and cannot be dropped; they go with their tables.
@@ -166,20 +172,23 @@ void TesterFile::DropWhatTheFileDeclares()
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
         drops.push_back(fCheckQuery.GetField(0)->GetAsString());
     fCheckQuery.Close();
+    bool computesColumns = false;
     fConnection.WriteTogether([&] {
         for (const UnicodeString& drop : drops)
             fConnection.ExecSQL(drop);
-        DropVirtualColumns();
+        computesColumns = DropVirtualColumns();
     });
+    return computesColumns;
 }
 
 // A column that another one uses can be dropped once that one is gone. What still names one is a constraint: its check
 // then computes the column, which costs time only.
-void TesterFile::DropVirtualColumns()
+bool TesterFile::DropVirtualColumns()
 {
+    std::vector<UnicodeString> drops;
     for (bool dropped = true; dropped;) {
         dropped = false;
-        std::vector<UnicodeString> drops;
+        drops.clear();
         fCheckQuery.GetSQL()->SetText(
             L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)"
             " FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
@@ -196,6 +205,7 @@ void TesterFile::DropVirtualColumns()
             }
         }
     }
+    return !drops.empty();
 }
 
 void TesterFile::RebuildTables()

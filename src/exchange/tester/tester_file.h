@@ -91,8 +91,9 @@ public:
                                   const UnicodeString& manufacturer, const CResultHeader& test);
 
 private:
-    void DropWhatTheFileDeclares();
-    void DropVirtualColumns();
+    /// Both are true where virtual generated columns are left, which a constraint names.
+    bool DropWhatTheFileDeclares();
+    bool DropVirtualColumns();
     void RequirePagesFitTogether();
     bool IsPlain(const UnicodeString& table);
     /// The clause after the table's name that makes a read take the table's own rows, never those of an index.
