@@ -9,17 +9,34 @@ namespace {
 
 class MasterData : public ExchangeTest {
 protected:
-    /// Exports the host's device list into the tester file, in the place of what it held.
-    void ExportIntoTesterFile()
+    /// Exports the host's device list into the tester file, in the place of what it held. The export's message says
+    /// `message`.
+    void ExportIntoTesterFile(const UnicodeString& message = L"device(s)")
     {
         const UnicodeString target = folder / L"stick\\";
         ForceDirectories(target);
         ExpectFileDialog(target);
-        ExpectMessage(L"device(s)");
+        ExpectMessage(message);
         host.RunCommand(205);
         TSearchRec entry;
         ASSERT_EQ(FindFirst(target + L"pcdrdata_*.sqlite3", 0, entry), 0);
         folder.Write(L"tester.sqlite3", ReadFileBytes(target + entry.Name));
+        // So that the next round finds its own, which it may make a second later under another name.
+        ASSERT_TRUE(DeleteFile(target + entry.Name));
+    }
+
+    /// Gives every device of the tester file a test of that number and date, whose one step passed.
+    void TestEveryDevice(int number, const std::string& date)
+    {
+        const std::string values = std::to_string(number) + ", '" + date + "'";
+        Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
+               " TestingPerson, DravimorIDString, TesterSerialNumber)"
+               " SELECT CustomerNumber, IDNumber, " +
+               values +
+               ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
+               "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
+               " SELECT CustomerNumber, IDNumber, " +
+               std::to_string(number) + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
     }
 
     std::string DevicesAndTypes()
@@ -59,6 +76,51 @@ TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
     EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "3");
 }
 
+// The host has a manufacturer and device kinds without a name, which the export writes as empty texts, and types that
+// the file cannot tell apart. Each device comes back to its own type; the tester's new ones take the oldest type of
+// the name whose manufacturer and kind the file names alike, and only a type name that none has is made.
+TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
+{
+    SetOption(L"Referesh import device data", GetParam());
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
+            "INSERT INTO Manufacturer VALUES (1, NULL), (2, ''), (3, 'Tornex');"
+            "INSERT INTO DevKind VALUES (1, 'Drill'), (2, NULL), (3, '');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, TEST_INTERVAL)"
+            " VALUES (1, 'VL 10', NULL, 1, 12), (2, 'VL 10', 1, 1, 12), (3, 'VL 10', 2, 1, 12),"
+            "        (4, 'WK 17', 3, 2, 12), (5, 'WK 17', 3, 3, 12), (6, 'ZZ 1', 1, 2, 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO)"
+            " VALUES ('A', 1, 1, 'S1'), ('B', 1, 2, 'S2'), ('C', 1, 3, 'S3'), ('D', 1, 4, 'S4'), ('E', 1, 5, 'S5'),"
+            "        ('F', 1, 6, 'S6')");
+    const std::string types = Select("SELECT * FROM DevType ORDER BY TYPE_ID");
+    const auto devices = [&] {
+        return Select("SELECT DEV_ID, DEV_NO, TYPE_ID, SERIAL_NO, count(REPORT_ID) FROM Device"
+                      " LEFT JOIN TestReport USING (DEV_ID) GROUP BY DEV_ID ORDER BY DEV_ID");
+    };
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ExportIntoTesterFile();
+        if (round == 1)
+            Tester(
+                "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, DeviceDescription, Manufacturer, Type,"
+                " TestInterval) VALUES ('1', 'N1', 'Drill', '', 'VL 10', 12), ('1', 'N2', '', 'Tornex', 'WK 17', 12),"
+                " ('1', 'N3', '', '', 'ZZ 2', 12)");
+        TestEveryDevice(round, "2025-0" + std::to_string(round) + "-01");
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 9")));
+        // Its ID, number, type and serial number, and how many reports it has.
+        std::string expected;
+        for (const char* device : {"1|A|1|S1", "2|B|2|S2", "3|C|3|S3", "4|D|4|S4", "5|E|5|S5", "6|F|6|S6", "7|N1|1|___",
+                                   "8|N2|4|___", "9|N3|7|___"})
+            expected += (expected.empty() ? "" : ";") + std::string(device) + "|" + std::to_string(round);
+        EXPECT_EQ(devices(), expected);
+        EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID FROM DevType WHERE TYPE_ID > 6"),
+                  "7|ZZ 2|-1|-1");
+        if (!GetParam()) {
+            EXPECT_EQ(Select("SELECT * FROM DevType WHERE TYPE_ID <= 6 ORDER BY TYPE_ID"), types);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Import, TypesWithoutReferences, testing::Bool(),
                          [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
 
@@ -76,11 +138,7 @@ TEST_F(MasterData, RecordsWhoseTextsTheHostHoldsAsNullAreFoundAgain)
     };
     const std::string before = records();
     ExportIntoTesterFile();
-    Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult, TestingPerson,"
-           " DravimorIDString, TesterSerialNumber)"
-           " SELECT CustomerNumber, IDNumber, 1, '2025-06-02 09:00:00', 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
-           "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
-           " SELECT CustomerNumber, IDNumber, 1, 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
+    TestEveryDevice(1, "2025-06-02 09:00:00");
     {
         DevHost::Connection exported(testerFile);
         ASSERT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2"), "1|A;2|;2|B");
@@ -129,16 +187,8 @@ protected:
         SCOPED_TRACE(round);
         ExportIntoTesterFile();
         Tester(testerChanges);
-        const std::string date = "'2025-0" + std::to_string(round) + "-01'";
-        const std::string number = std::to_string(round);
-        Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
-               " TestingPerson, DravimorIDString, TesterSerialNumber)"
-               " SELECT CustomerNumber, IDNumber, " +
-               number + ", " + date +
-               ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
-               "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
-               " SELECT CustomerNumber, IDNumber, " +
-               number + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
+        const std::string date = "2025-0" + std::to_string(round) + "-01";
+        TestEveryDevice(round, date);
         const auto inTester = [&](const std::string& sql) {
             DevHost::Connection tester(testerFile);
             return RowsOf(tester, sql);
@@ -148,8 +198,8 @@ protected:
         EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
         // Each report is on the device of the customer and ID number under which it was tested.
         EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"
-                         " USING (CUST_ID) WHERE TEST_DATE >= " +
-                         date + " ORDER BY 1, 2"),
+                         " USING (CUST_ID) WHERE TEST_DATE >= '" +
+                         date + "' ORDER BY 1, 2"),
                   tested);
     }
 
