@@ -9,14 +9,16 @@ namespace {
 
 class MasterData : public ExchangeTest {
 protected:
-    /// Exports the host's device list into the tester file, in the place of what it held. The export's message says
-    /// `message`.
-    void ExportIntoTesterFile(const UnicodeString& message = L"device(s)")
+    using ExchangeTest::ExchangeTest;
+
+    /// Exports the host's device list into the tester file, in the place of what it held. `expectMessage` announces
+    /// the export's message.
+    void ExportIntoTesterFile(const std::function<void()>& expectMessage = [] { ExpectMessage(L"device(s)"); })
     {
         const UnicodeString target = folder / L"stick\\";
         ForceDirectories(target);
         ExpectFileDialog(target);
-        ExpectMessage(message);
+        expectMessage();
         host.RunCommand(205);
         TSearchRec entry;
         ASSERT_EQ(FindFirst(target + L"pcdrdata_*.sqlite3", 0, entry), 0);
@@ -261,6 +263,63 @@ std::string NameOf(const testing::TestParamInfo<PlaceOptions>& info)
 
 INSTANTIATE_TEST_SUITE_P(Import, RoundTrip, testing::Combine(testing::Bool(), testing::Bool(), testing::Bool()),
                          NameOf);
+
+/// In a language of the add-in's texts.
+class DevicesThatTheFileCannotTellApart : public MasterData, public testing::WithParamInterface<const char*> {
+protected:
+    DevicesThatTheFileCannotTellApart() : MasterData(GetParam()) {}
+};
+
+// The file knows a device by its ID number at its customer's number. Customers 1 and 2 share their short name and their
+// number, and each has a device D1; customer 3 has two devices X; customers 4 and 5 share only their number. The export
+// names those devices and leaves them out, so that none of them is taken for another. The one device that the file
+// tells apart comes back with its test, and with every refresh on, nothing else changes.
+TEST_P(DevicesThatTheFileCannotTellApart, AreNamedAndLeftOut)
+{
+    const bool german = GetParam() == std::string("German");
+    SetOption(L"Referesh import customer data", true);
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (1, '7', 'Acme', 'Ulm'),"
+            " (2, '7', 'Acme', 'Bonn'), (3, '8', 'Beta', 'Kiel'), (4, '9', 'Gamma', 'Jena'), (5, '9', 'Delta', 'Gera');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12), (2, 'BM 2', 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) VALUES ('D1', 1, 1, 'S1'), ('D1', 2, 2, 'S2'),"
+            " ('X', 3, 1, 'S3'), ('X', 3, 2, 'S4'), ('Y', 3, 1, 'S5'), ('G', 4, 1, 'S6'), ('H', 5, 2, 'S7')");
+    const auto records = [&] {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, CITY FROM Customer") + " / " +
+               Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO FROM Device") + " / " +
+               Select("SELECT TYPE_ID, TYPE_NAME FROM DevType");
+    };
+    const std::string before = records();
+
+    ExportIntoTesterFile([&] {
+        ExpectDialog([&](Dialog& message) {
+            EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONWARNING));
+            EXPECT_TRUE(message.text.view().starts_with(german ? L"1 von 7 Geräten exportiert.\n\n"
+                                                               : L"1 of 7 devices exported.\n\n"))
+                << UTF8String(message.text).c_str();
+            EXPECT_TRUE(message.text.view().ends_with(german
+                                                          ? L":\nAcme (7): D1 (2 Geräte)\nGamma (9): G\nDelta (9): H"
+                                                            L"\nBeta (8): X (2 Geräte)"
+                                                          : L":\nAcme (7): D1 (2 devices)\nGamma (9): G\nDelta (9): H"
+                                                            L"\nBeta (8): X (2 devices)"))
+                << UTF8String(message.text).c_str();
+            SaveScreenshot(message.form, L"export_untold_" + UnicodeString(GetParam()));
+            message.result = mrOk;
+        });
+    });
+    {
+        DevHost::Connection exported(testerFile);
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber, FactoryNumber FROM tblIDNumbers"), "8|Y|S5");
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, Name FROM tblCustomer"), "8|Beta");
+    }
+    TestEveryDevice(1, "2025-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(german ? L"Prüfberichte: 1" : L"imported: 1")));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID FROM TestReport JOIN Device USING (DEV_ID)"), "Y|3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, DevicesThatTheFileCannotTellApart, testing::Values("German", "English"),
+                         [](const auto& info) { return info.param; });
 
 // The file lists two customers of one name, each with a device of one ID number; the host has one customer of
 // another name, whom the file lists under another number.
