@@ -203,7 +203,7 @@ void TDataModule_Export::LeaveOutUntold()
         }
         device = fDevices.erase(device);
     }
-    // Whose devices are all left out.
+    // Each of them has lost all its devices above.
     for (const UnicodeString& number : fSharedNumbers)
         fCustomers.erase(number);
 }
