@@ -335,6 +335,27 @@ TEST_F(MasterData, DevicesWithoutATypeGetNoneAndArePlannedByTheirHazardClass)
     EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "0");
 }
 
+// The options give hazard classes 3 and 4 one interval. Through a round trip a device keeps its class while the
+// interval that comes back is its class's, also a class that the options do not list; an interval that the tester
+// changed gives the class of that interval.
+TEST_F(MasterData, AHazardClassStaysWhileTheIntervalThatComesBackIsItsOwn)
+{
+    SetOption(L"Referesh import device data", true);
+    TIniFile(folder / L"Ini\\AddIn_Quillon.ini").WriteInteger(L"SPECIFIC", L"Test interval for HC 3", 12);
+    Execute(
+        "INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1001', 'Acme');"
+        "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12);"
+        "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, F_HAZARD_CLASS) VALUES ('A3', 1, NULL, 3), ('A4', 1, NULL, 4),"
+        " ('AN', 1, NULL, NULL), ('A9', 1, NULL, 9), ('B3', 1, 1, 3), ('C3', 1, NULL, 3), ('C9', 1, NULL, 9)");
+    ExportIntoTesterFile();
+    Tester("UPDATE tblIDNumbers SET TestInterval = 24 WHERE IDNumber LIKE 'C%'");
+    for (const char* id : {"A3", "A4", "AN", "A9", "B3", "C3", "C9"})
+        AddTest(id, "1001", 1, "2025-03-31");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 7")));
+    EXPECT_EQ(Select("SELECT DEV_NO, F_HAZARD_CLASS FROM Device ORDER BY DEV_NO"),
+              "A3|3;A4|4;A9|9;AN|NULL;B3|3;C3|5;C9|5");
+}
+
 TEST_F(MasterData, TheTypePickedInACorrectionIsTheOneThatTheImportUses)
 {
     Execute("INSERT INTO DevKind VALUES (1, 'Drill');"
