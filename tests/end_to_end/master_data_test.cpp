@@ -27,15 +27,16 @@ protected:
         ASSERT_TRUE(DeleteFile(target + entry.Name));
     }
 
-    /// Gives every device of the tester file a test of that number and date, whose one step passed.
-    void TestEveryDevice(int number, const std::string& date)
+    /// Gives every device of the tester file a test of that number and date, whose one step passed. The tests stand in
+    /// the file in the order of its devices, or in `order`.
+    void TestEveryDevice(int number, const std::string& date, const std::string& order = "")
     {
         const std::string values = std::to_string(number) + ", '" + date + "'";
         Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
                " TestingPerson, DravimorIDString, TesterSerialNumber)"
                " SELECT CustomerNumber, IDNumber, " +
-               values +
-               ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
+               values + ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers" + (order.empty() ? "" : " ORDER BY " + order) +
+               ";"
                "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
                " SELECT CustomerNumber, IDNumber, " +
                std::to_string(number) + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
@@ -44,6 +45,43 @@ protected:
     std::string DevicesAndTypes()
     {
         return Select("SELECT DEV_NO, TYPE_ID, TYPE_NAME FROM Device JOIN DevType USING (TYPE_ID) ORDER BY DEV_NO");
+    }
+
+    /// Exports, gives every exported device a test, and imports that. The tests stand in the file in the order of its
+    /// devices, or in `order`.
+    void RunRound(int round, const std::string& testerChanges = "", const std::string& order = "")
+    {
+        SCOPED_TRACE(round);
+        ExportIntoTesterFile();
+        Tester(testerChanges);
+        const std::string date = "2025-0" + std::to_string(round) + "-01";
+        TestEveryDevice(round, date, order);
+        const auto inTester = [&](const std::string& sql) {
+            DevHost::Connection tester(testerFile);
+            return RowsOf(tester, sql);
+        };
+        const std::string tested = inTester("SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2");
+        const UnicodeString count = inTester("SELECT count(*) FROM tblIDNumbers").c_str();
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
+        // Each report is on the device of the customer and ID number under which it was tested.
+        EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"
+                         " USING (CUST_ID) WHERE TEST_DATE >= '" +
+                         date + "' ORDER BY 1, 2"),
+                  tested);
+    }
+
+    std::string Customers(const std::string& which = "TRUE")
+    {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, NAME1, CONTACT, ADDRESS_LINE1, ZIP, CITY, PHONE_NO, E_MAIL"
+                      " FROM Customer WHERE " +
+                      which + " ORDER BY CUST_ID");
+    }
+
+    std::string Devices(const std::string& which = "TRUE")
+    {
+        return Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, K_DEPARTMENT_ID, F_HAZARD_CLASS, SERIAL_NO"
+                      " FROM Device WHERE " +
+                      which + " ORDER BY DEV_ID");
     }
 };
 
@@ -181,41 +219,6 @@ protected:
             VALUES ('D1', 1, 1, NULL, 1, 4, 'S1'), ('D1', 2, 2, 2, NULL, 5, 'S2'), ('D2', 2, 2, 2, 2, 5, 'S3'),
                    ('D3', 1, NULL, 1, NULL, 3, 'S4'), ('D4', 1, -1, NULL, NULL, 0, 'S5'),
                    ('D5', 3, 1, 3, 2, 4, 'S6'), ('D6', 3, 2, 1, NULL, 5, 'S7');)");
-    }
-
-    /// Exports, gives every exported device a test, and imports that.
-    void RunRound(int round, const std::string& testerChanges = "")
-    {
-        SCOPED_TRACE(round);
-        ExportIntoTesterFile();
-        Tester(testerChanges);
-        const std::string date = "2025-0" + std::to_string(round) + "-01";
-        TestEveryDevice(round, date);
-        const auto inTester = [&](const std::string& sql) {
-            DevHost::Connection tester(testerFile);
-            return RowsOf(tester, sql);
-        };
-        const std::string tested = inTester("SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2");
-        const UnicodeString count = inTester("SELECT count(*) FROM tblIDNumbers").c_str();
-        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
-        // Each report is on the device of the customer and ID number under which it was tested.
-        EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"
-                         " USING (CUST_ID) WHERE TEST_DATE >= '" +
-                         date + "' ORDER BY 1, 2"),
-                  tested);
-    }
-
-    std::string Customers()
-    {
-        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, NAME1, CONTACT, ADDRESS_LINE1, ZIP, CITY, PHONE_NO, E_MAIL"
-                      " FROM Customer ORDER BY CUST_ID");
-    }
-
-    std::string Devices(const std::string& which = "TRUE")
-    {
-        return Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, K_DEPARTMENT_ID, F_HAZARD_CLASS, SERIAL_NO"
-                      " FROM Device WHERE " +
-                      which + " ORDER BY DEV_ID");
     }
 
     std::string MasterRecords()
@@ -380,6 +383,47 @@ TEST_F(MasterData, CustomersOfOneNameAreToldApartByTheNumbersThatTheHostStored)
     EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "2");
 }
 
+/// Whether the import refreshes customers and devices, and whether the file holds the tests by their customer numbers
+/// from the highest text down, rather than in the order of the export.
+using NumberOptions = std::tuple<bool, bool>;
+
+class LeadingZeros : public MasterData, public testing::WithParamInterface<NumberOptions> {};
+
+// Two host customers of one name are numbered 0042 and 42, which are one number in the plain form. Each has a device
+// Z1, and 42 a Z2 as well; they differ in serial number, city and e-mail. A customer of another name is numbered 042,
+// and the tester adds a customer of that name under 5. A round trip changes none of the host's records, whichever
+// customer's tests the file holds first, and makes customer 5 anew.
+TEST_P(LeadingZeros, TellCustomersOfOneNameApartThroughARoundTrip)
+{
+    const auto [refresh, descending] = GetParam();
+    SetOption(L"Referesh import customer data", refresh);
+    SetOption(L"Referesh import device data", refresh);
+    Execute(R"(
+        INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, NAME1, CITY, E_MAIL)
+        VALUES (1, '0042', 'Acme', 'Acme', 'Ulm', 'ulm@acme.example'),
+               (2, '42', 'Acme', 'Acme', 'Bonn', 'bonn@acme.example'),
+               (3, '042', 'Beta', 'Beta', 'Kiel', 'kiel@beta.example');
+        INSERT INTO Device (DEV_NO, CUST_ID, F_HAZARD_CLASS, SERIAL_NO)
+        VALUES ('Z1', 1, 4, 'S1'), ('Z1', 2, 4, 'S2'), ('Z2', 2, 4, 'S3'), ('Z1', 3, 4, 'S4');)");
+    const std::string customers = Customers();
+    const std::string devices = Devices();
+    RunRound(1,
+             "INSERT INTO tblCustomer (CustomerNumber, Name) VALUES ('5', 'Beta');"
+             "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, TestInterval) VALUES ('5', 'N1', 12)",
+             descending ? "CustomerNumber DESC" : "");
+    EXPECT_EQ(Customers("CUST_ID <= 3"), customers);
+    EXPECT_EQ(Devices("DEV_NO <> 'N1'"), devices);
+    EXPECT_EQ(Select("SELECT CUST_ID, CUST_NO, F_ACRONYM FROM Customer WHERE CUST_ID > 3"), "4|5|Beta");
+}
+
+std::string NumberOptionsName(const testing::TestParamInfo<NumberOptions>& info)
+{
+    const auto [refresh, descending] = info.param;
+    return std::string(refresh ? "Refreshing" : "Keeping") + (descending ? "ByNumberDescending" : "InTheExportsOrder");
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, LeadingZeros, testing::Combine(testing::Bool(), testing::Bool()), NumberOptionsName);
+
 // The host's devices without a type go to the tester and come back with a test, beside one that the tester added. Each
 // keeps its hazard class, and its next test follows the interval that the import options give that class.
 TEST_F(MasterData, DevicesWithoutATypeGetNoneAndArePlannedByTheirHazardClass)
@@ -398,6 +442,27 @@ TEST_F(MasterData, DevicesWithoutATypeGetNoneAndArePlannedByTheirHazardClass)
               "T0|NULL|4|2026-03-31|2026-03-31;T1|0|4|2026-03-31|2026-03-31;T2|-1|4|2026-03-31|2026-03-31;"
               "T3|NULL|4|2026-03-31|2026-03-31");
     EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "0");
+}
+
+// The options give hazard classes 3 and 4 one interval. Through a round trip a device keeps its class while the
+// interval that comes back is its class's, also a class that the options do not list; an interval that the tester
+// changed gives the class of that interval.
+TEST_F(MasterData, AHazardClassStaysWhileTheIntervalThatComesBackIsItsOwn)
+{
+    SetOption(L"Referesh import device data", true);
+    TIniFile(folder / L"Ini\\AddIn_Quillon.ini").WriteInteger(L"SPECIFIC", L"Test interval for HC 3", 12);
+    Execute(
+        "INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1001', 'Acme');"
+        "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12);"
+        "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, F_HAZARD_CLASS) VALUES ('A3', 1, NULL, 3), ('A4', 1, NULL, 4),"
+        " ('AN', 1, NULL, NULL), ('A9', 1, NULL, 9), ('B3', 1, 1, 3), ('C3', 1, NULL, 3), ('C9', 1, NULL, 9)");
+    ExportIntoTesterFile();
+    Tester("UPDATE tblIDNumbers SET TestInterval = 24 WHERE IDNumber LIKE 'C%'");
+    for (const char* id : {"A3", "A4", "AN", "A9", "B3", "C3", "C9"})
+        AddTest(id, "1001", 1, "2025-03-31");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 7")));
+    EXPECT_EQ(Select("SELECT DEV_NO, F_HAZARD_CLASS FROM Device ORDER BY DEV_NO"),
+              "A3|3;A4|4;A9|9;AN|NULL;B3|3;C3|5;C9|5");
 }
 
 TEST_F(MasterData, TheTypePickedInACorrectionIsTheOneThatTheImportUses)

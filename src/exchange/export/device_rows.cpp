@@ -167,9 +167,9 @@ CDevice DeviceRows::RowOf(const AwCDevice& device, const UnicodeString& customer
         if (isNew)
             fromType->second = RowOfType(*type);
         TakeFromType(row, fromType->second); // Last, since the type's voltage goes before that of the user field.
-    } else if (const int hazardClass = device.GetHazardClass(); hazardClass >= 0 && hazardClass < kHazardClassCount) {
+    } else {
         // The interval of its hazard class, which the import takes back for the same class.
-        row.TestInterval = fSettings.GetTestInterval(hazardClass);
+        row.TestInterval = IntervalOfHazardClass(device.GetHazardClass(), fSettings);
     }
     return row;
 }

@@ -107,7 +107,9 @@ void DeviceImport::Refresh(AwCDevice& record, const CDevice& device, const Refer
         record.SetLocationId(references.location);
         record.SetDepartmentId(references.department);
     }
-    record.SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
+    // Only an interval that is no longer its class's changes the class.
+    if (device.TestInterval != IntervalOfHazardClass(record.GetHazardClass(), fRun.Settings()))
+        record.SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
     fRun.SaveOrNote(record);
 }
 
