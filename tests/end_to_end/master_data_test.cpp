@@ -9,17 +9,37 @@ namespace {
 
 class MasterData : public ExchangeTest {
 protected:
-    /// Exports the host's device list into the tester file, in the place of what it held.
-    void ExportIntoTesterFile()
+    using ExchangeTest::ExchangeTest;
+
+    /// Exports the host's device list into the tester file, in the place of what it held. `expectMessage` announces
+    /// the export's message.
+    void ExportIntoTesterFile(const std::function<void()>& expectMessage = [] { ExpectMessage(L"device(s)"); })
     {
         const UnicodeString target = folder / L"stick\\";
         ForceDirectories(target);
         ExpectFileDialog(target);
-        ExpectMessage(L"device(s)");
+        expectMessage();
         host.RunCommand(205);
         TSearchRec entry;
         ASSERT_EQ(FindFirst(target + L"pcdrdata_*.sqlite3", 0, entry), 0);
         folder.Write(L"tester.sqlite3", ReadFileBytes(target + entry.Name));
+        // So that the next round finds its own, which it may make a second later under another name.
+        ASSERT_TRUE(DeleteFile(target + entry.Name));
+    }
+
+    /// Gives every device of the tester file a test of that number and date, whose one step passed. The tests stand in
+    /// the file in the order of its devices, or in `order`.
+    void TestEveryDevice(int number, const std::string& date, const std::string& order = "")
+    {
+        const std::string values = std::to_string(number) + ", '" + date + "'";
+        Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
+               " TestingPerson, DravimorIDString, TesterSerialNumber)"
+               " SELECT CustomerNumber, IDNumber, " +
+               values + ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers" + (order.empty() ? "" : " ORDER BY " + order) +
+               ";"
+               "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
+               " SELECT CustomerNumber, IDNumber, " +
+               std::to_string(number) + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
     }
 
     std::string DevicesAndTypes()
@@ -34,17 +54,8 @@ protected:
         SCOPED_TRACE(round);
         ExportIntoTesterFile();
         Tester(testerChanges);
-        const std::string date = "'2025-0" + std::to_string(round) + "-01'";
-        const std::string number = std::to_string(round);
-        Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
-               " TestingPerson, DravimorIDString, TesterSerialNumber)"
-               " SELECT CustomerNumber, IDNumber, " +
-               number + ", " + date + ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers" +
-               (order.empty() ? "" : " ORDER BY " + order) +
-               ";"
-               "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
-               " SELECT CustomerNumber, IDNumber, " +
-               number + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
+        const std::string date = "2025-0" + std::to_string(round) + "-01";
+        TestEveryDevice(round, date, order);
         const auto inTester = [&](const std::string& sql) {
             DevHost::Connection tester(testerFile);
             return RowsOf(tester, sql);
@@ -54,8 +65,8 @@ protected:
         EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
         // Each report is on the device of the customer and ID number under which it was tested.
         EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"
-                         " USING (CUST_ID) WHERE TEST_DATE >= " +
-                         date + " ORDER BY 1, 2"),
+                         " USING (CUST_ID) WHERE TEST_DATE >= '" +
+                         date + "' ORDER BY 1, 2"),
                   tested);
     }
 
@@ -105,6 +116,51 @@ TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
     EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "3");
 }
 
+// The host has a manufacturer and device kinds without a name, which the export writes as empty texts, and types that
+// the file cannot tell apart. Each device comes back to its own type; the tester's new ones take the oldest type of
+// the name whose manufacturer and kind the file names alike, and only a type name that none has is made.
+TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
+{
+    SetOption(L"Referesh import device data", GetParam());
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
+            "INSERT INTO Manufacturer VALUES (1, NULL), (2, ''), (3, 'Tornex');"
+            "INSERT INTO DevKind VALUES (1, 'Drill'), (2, NULL), (3, '');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, TEST_INTERVAL)"
+            " VALUES (1, 'VL 10', NULL, 1, 12), (2, 'VL 10', 1, 1, 12), (3, 'VL 10', 2, 1, 12),"
+            "        (4, 'WK 17', 3, 2, 12), (5, 'WK 17', 3, 3, 12), (6, 'ZZ 1', 1, 2, 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO)"
+            " VALUES ('A', 1, 1, 'S1'), ('B', 1, 2, 'S2'), ('C', 1, 3, 'S3'), ('D', 1, 4, 'S4'), ('E', 1, 5, 'S5'),"
+            "        ('F', 1, 6, 'S6')");
+    const std::string types = Select("SELECT * FROM DevType ORDER BY TYPE_ID");
+    const auto devices = [&] {
+        return Select("SELECT DEV_ID, DEV_NO, TYPE_ID, SERIAL_NO, count(REPORT_ID) FROM Device"
+                      " LEFT JOIN TestReport USING (DEV_ID) GROUP BY DEV_ID ORDER BY DEV_ID");
+    };
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ExportIntoTesterFile();
+        if (round == 1)
+            Tester(
+                "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, DeviceDescription, Manufacturer, Type,"
+                " TestInterval) VALUES ('1', 'N1', 'Drill', '', 'VL 10', 12), ('1', 'N2', '', 'Tornex', 'WK 17', 12),"
+                " ('1', 'N3', '', '', 'ZZ 2', 12)");
+        TestEveryDevice(round, "2025-0" + std::to_string(round) + "-01");
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 9")));
+        // Its ID, number, type and serial number, and how many reports it has.
+        std::string expected;
+        for (const char* device : {"1|A|1|S1", "2|B|2|S2", "3|C|3|S3", "4|D|4|S4", "5|E|5|S5", "6|F|6|S6", "7|N1|1|___",
+                                   "8|N2|4|___", "9|N3|7|___"})
+            expected += (expected.empty() ? "" : ";") + std::string(device) + "|" + std::to_string(round);
+        EXPECT_EQ(devices(), expected);
+        EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID FROM DevType WHERE TYPE_ID > 6"),
+                  "7|ZZ 2|-1|-1");
+        if (!GetParam()) {
+            EXPECT_EQ(Select("SELECT * FROM DevType WHERE TYPE_ID <= 6 ORDER BY TYPE_ID"), types);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Import, TypesWithoutReferences, testing::Bool(),
                          [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
 
@@ -122,11 +178,7 @@ TEST_F(MasterData, RecordsWhoseTextsTheHostHoldsAsNullAreFoundAgain)
     };
     const std::string before = records();
     ExportIntoTesterFile();
-    Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult, TestingPerson,"
-           " DravimorIDString, TesterSerialNumber)"
-           " SELECT CustomerNumber, IDNumber, 1, '2025-06-02 09:00:00', 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
-           "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
-           " SELECT CustomerNumber, IDNumber, 1, 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
+    TestEveryDevice(1, "2025-06-02 09:00:00");
     {
         DevHost::Connection exported(testerFile);
         ASSERT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2"), "1|A;2|;2|B");
@@ -214,6 +266,63 @@ std::string NameOf(const testing::TestParamInfo<PlaceOptions>& info)
 
 INSTANTIATE_TEST_SUITE_P(Import, RoundTrip, testing::Combine(testing::Bool(), testing::Bool(), testing::Bool()),
                          NameOf);
+
+/// In a language of the add-in's texts.
+class DevicesThatTheFileCannotTellApart : public MasterData, public testing::WithParamInterface<const char*> {
+protected:
+    DevicesThatTheFileCannotTellApart() : MasterData(GetParam()) {}
+};
+
+// The file knows a device by its ID number at its customer's number. Customers 1 and 2 share their short name and their
+// number, and each has a device D1; customer 3 has two devices X; customers 4 and 5 share only their number. The export
+// names those devices and leaves them out, so that none of them is taken for another. The one device that the file
+// tells apart comes back with its test, and with every refresh on, nothing else changes.
+TEST_P(DevicesThatTheFileCannotTellApart, AreNamedAndLeftOut)
+{
+    const bool german = GetParam() == std::string("German");
+    SetOption(L"Referesh import customer data", true);
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (1, '7', 'Acme', 'Ulm'),"
+            " (2, '7', 'Acme', 'Bonn'), (3, '8', 'Beta', 'Kiel'), (4, '9', 'Gamma', 'Jena'), (5, '9', 'Delta', 'Gera');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12), (2, 'BM 2', 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) VALUES ('D1', 1, 1, 'S1'), ('D1', 2, 2, 'S2'),"
+            " ('X', 3, 1, 'S3'), ('X', 3, 2, 'S4'), ('Y', 3, 1, 'S5'), ('G', 4, 1, 'S6'), ('H', 5, 2, 'S7')");
+    const auto records = [&] {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, CITY FROM Customer") + " / " +
+               Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO FROM Device") + " / " +
+               Select("SELECT TYPE_ID, TYPE_NAME FROM DevType");
+    };
+    const std::string before = records();
+
+    ExportIntoTesterFile([&] {
+        ExpectDialog([&](Dialog& message) {
+            EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONWARNING));
+            EXPECT_TRUE(message.text.view().starts_with(german ? L"1 von 7 Geräten exportiert.\n\n"
+                                                               : L"1 of 7 devices exported.\n\n"))
+                << UTF8String(message.text).c_str();
+            EXPECT_TRUE(message.text.view().ends_with(german
+                                                          ? L":\nAcme (7): D1 (2 Geräte)\nGamma (9): G\nDelta (9): H"
+                                                            L"\nBeta (8): X (2 Geräte)"
+                                                          : L":\nAcme (7): D1 (2 devices)\nGamma (9): G\nDelta (9): H"
+                                                            L"\nBeta (8): X (2 devices)"))
+                << UTF8String(message.text).c_str();
+            SaveScreenshot(message.form, L"export_untold_" + UnicodeString(GetParam()));
+            message.result = mrOk;
+        });
+    });
+    {
+        DevHost::Connection exported(testerFile);
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber, FactoryNumber FROM tblIDNumbers"), "8|Y|S5");
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, Name FROM tblCustomer"), "8|Beta");
+    }
+    TestEveryDevice(1, "2025-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(german ? L"Prüfberichte: 1" : L"imported: 1")));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID FROM TestReport JOIN Device USING (DEV_ID)"), "Y|3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, DevicesThatTheFileCannotTellApart, testing::Values("German", "English"),
+                         [](const auto& info) { return info.param; });
 
 // The file lists two customers of one name, each with a device of one ID number; the host has one customer of
 // another name, whom the file lists under another number.

@@ -147,15 +147,16 @@ std::vector<AnsiString> UserFieldCaptions()
     return captions;
 }
 
-const CCustomer* DeviceRows::CustomerOf(const AwCDevice& device)
+const DeviceRows::Customer* DeviceRows::CustomerOf(const AwCDevice& device)
 {
     const AwCCustomer* customer = device.GetCustomer();
     if (!customer)
         return nullptr;
-    auto [row, isNew] = fCustomers.try_emplace(customer->GetCustId());
+    const std::int64_t id = customer->GetCustId();
+    auto [known, isNew] = fCustomers.try_emplace(id);
     if (isNew)
-        row->second = CustomerRowOf(*customer);
-    return &row->second;
+        known->second = {id, CustomerRowOf(*customer)};
+    return &known->second;
 }
 
 CDevice DeviceRows::RowOf(const AwCDevice& device, const UnicodeString& customerNumber)

@@ -54,7 +54,7 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
         ImportPlace(device, references);
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
-    references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
+    references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId, record);
     return FindOrCreateInventoryDevice(device, record, references);
 }
 
