@@ -9,9 +9,9 @@ Usage: ./run.sh [OPTION...]                 open the development host; without a
        ./run.sh import FILE [OPTION...]     import a tester file, unattended
        ./run.sh export FOLDER [OPTION...]   export the device list into a new file in the folder, unattended
 
-  --data DIR         holds host.sqlite3 and the user's settings; made when missing
-                     (default: build/win64/stage/UserData)
-  --language de|en   the language of the texts (default: the one used last with DIR, at first German)
+  --data DIR         holds host.sqlite3 and the user's settings; made when missing (default: build/win64/stage/UserData,
+                     and without a display build/demo/data, which is made anew each time)
+  --language de|en   the language of the add-in's texts (default: the one used last with DIR, at first German)
   --help             show this
 
 Unattended, the host picks the add-in's menu entry and works the real dialogs: it imports all rows with the standard

@@ -214,6 +214,11 @@ int HazardClassOfInterval(int months)
     return HazardClassOfInterval(months, CIniFile());
 }
 
+int IntervalOfHazardClass(int hazardClass, const CIniFile& settings)
+{
+    return hazardClass >= 0 && hazardClass < kHazardClassCount ? settings.GetTestInterval(hazardClass) : 0;
+}
+
 bool SelectFolder(UnicodeString& folder)
 {
     folder = BrowseForFolder(UiText(L"IDS_SELECT_FOLDER_Dsc"));

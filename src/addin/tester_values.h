@@ -78,6 +78,10 @@ UnicodeString TextAfterBracketedTag(const UnicodeString& text);
 int HazardClassOfInterval(int months, const CIniFile& settings);
 int HazardClassOfInterval(int months);
 
+/// The test interval that the settings give to a hazard class; 0 for one that they do not list. A device's class stays
+/// while its interval is that of the class: the settings may give two classes one interval.
+int IntervalOfHazardClass(int hazardClass, const CIniFile& settings);
+
 /// Lets the user choose a folder. False, and an empty folder, when the user cancels.
 bool SelectFolder(UnicodeString& folder);
 

@@ -83,6 +83,24 @@ TEST_F(Export, SaysWhyItWroteNothing)
     EXPECT_EQ(ExportedFile(), L"");
 }
 
+// A long list of devices that the file cannot tell apart is cut short, so that the message fits on the screen.
+TEST_F(Export, NamesAtMostTwentyDevicesThatItLeftOut)
+{
+    Execute("WITH RECURSIVE Counter(n) AS (SELECT 10 UNION ALL SELECT n + 1 FROM Counter WHERE n < 34)"
+            " INSERT INTO Device (DEV_NO, CUST_ID) SELECT 'U' || n, 1 FROM Counter, (SELECT 1 UNION ALL SELECT 2)");
+    ExpectFileDialog(target);
+    ExpectDialog([](Dialog& message) {
+        EXPECT_THAT(message.text, AllOf(Says(L"3 of 53 devices exported.\n\n"),
+                                        Says(L":\nMüller (3): U10 (2 devices)\nMüller (3): U11 (2 devices)\n"),
+                                        Says(L"\nMüller (3): U29 (2 devices)\n... and 5 more"), Not(Says(L"U30"))));
+        SaveScreenshot(message.form, L"export_untold_many");
+        message.result = mrOk;
+    });
+    host.RunCommand(205);
+    DevHost::Connection file(ExportedFile());
+    EXPECT_EQ(RowsOf(file, "SELECT IDNumber FROM tblIDNumbers ORDER BY IDNumber"), "0;1;12");
+}
+
 /// The disk that scripts/with_wine.sh mounts where it may, in Windows' form; empty without one.
 UnicodeString SmallDisk()
 {

@@ -623,6 +623,50 @@ TEST_F(ImportGridTest, AFilterShowsUnderTheGridAndInTheCountUntilItsBarClearsIt)
     });
 }
 
+TEST_F(ImportGridTest, ClearingTheFilterOrTurningTheRemarksPartGivesTheFocusBackToTheGrid)
+{
+    ChangeTest("B", "Remark = replace(hex(zeroblob(1000)), '00', 'word ')");
+    Open([&](const Grid& grid) {
+        auto* clear = Named<TButton>(grid.form, L"fB_ClearFilter");
+        const auto* bar = Named<TControl>(grid.form, L"fPnl_Filter");
+        auto* part = Named<TButton>(grid.form, L"fB_RemarkPart");
+        const auto filter = [&] {
+            grid.Filter([](TCustomForm& dialog, TcxDBFilterControl& control) {
+                control.SetConditions({{.field = L"TestResult", .value = L"F"}});
+                Click(dialog, L"fButton_OK");
+            });
+        };
+        // By the key that the button has the focus, by its letter from the remark, and by the mouse.
+        for (const std::string way : {"space", "letter", "mouse"}) {
+            const auto press = [&](TButton* button, wchar_t letter) {
+                if (way == "space") {
+                    button->SetFocus();
+                    ASSERT_TRUE(button->Focused());
+                    PressKey(VK_SPACE);
+                } else if (way == "letter") {
+                    Named<TWinControl>(grid.form, L"fMemo_Remark")->SetFocus();
+                    PressMnemonic(letter);
+                } else {
+                    ClickControl(button);
+                }
+            };
+            filter();
+            ASSERT_TRUE(bar->GetVisible());
+            press(clear, L'f');
+            EXPECT_FALSE(bar->GetVisible()) << way;
+            EXPECT_TRUE(grid.view->Focused()) << way;
+
+            grid.view->SetFocusedRow(0);
+            ASSERT_TRUE(part->GetVisible());
+            const UnicodeString first = Named<TMemo>(grid.form, L"fMemo_Remark")->GetText();
+            press(part, L'p');
+            EXPECT_NE(Named<TMemo>(grid.form, L"fMemo_Remark")->GetText(), first) << way;
+            EXPECT_TRUE(grid.view->Focused()) << way;
+            EXPECT_EQ(grid.view->GetFocusedRow(), 0) << way;
+        }
+    });
+}
+
 /// False when a part of the control lies outside its parent, and so is cut off.
 bool ShownWhole(TWinControl* control)
 {

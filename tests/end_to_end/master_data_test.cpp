@@ -9,22 +9,79 @@ namespace {
 
 class MasterData : public ExchangeTest {
 protected:
-    /// Exports the host's device list into the tester file, in the place of what it held.
-    void ExportIntoTesterFile()
+    using ExchangeTest::ExchangeTest;
+
+    /// Exports the host's device list into the tester file, in the place of what it held. `expectMessage` announces
+    /// the export's message.
+    void ExportIntoTesterFile(const std::function<void()>& expectMessage = [] { ExpectMessage(L"device(s)"); })
     {
         const UnicodeString target = folder / L"stick\\";
         ForceDirectories(target);
         ExpectFileDialog(target);
-        ExpectMessage(L"device(s)");
+        expectMessage();
         host.RunCommand(205);
         TSearchRec entry;
         ASSERT_EQ(FindFirst(target + L"pcdrdata_*.sqlite3", 0, entry), 0);
         folder.Write(L"tester.sqlite3", ReadFileBytes(target + entry.Name));
+        // So that the next round finds its own, which it may make a second later under another name.
+        ASSERT_TRUE(DeleteFile(target + entry.Name));
+    }
+
+    /// Gives every device of the tester file a test of that number and date, whose one step passed. The tests stand in
+    /// the file in the order of its devices, or in `order`.
+    void TestEveryDevice(int number, const std::string& date, const std::string& order = "")
+    {
+        const std::string values = std::to_string(number) + ", '" + date + "'";
+        Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
+               " TestingPerson, DravimorIDString, TesterSerialNumber)"
+               " SELECT CustomerNumber, IDNumber, " +
+               values + ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers" + (order.empty() ? "" : " ORDER BY " + order) +
+               ";"
+               "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
+               " SELECT CustomerNumber, IDNumber, " +
+               std::to_string(number) + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
     }
 
     std::string DevicesAndTypes()
     {
         return Select("SELECT DEV_NO, TYPE_ID, TYPE_NAME FROM Device JOIN DevType USING (TYPE_ID) ORDER BY DEV_NO");
+    }
+
+    /// Exports, gives every exported device a test, and imports that. The tests stand in the file in the order of its
+    /// devices, or in `order`.
+    void RunRound(int round, const std::string& testerChanges = "", const std::string& order = "")
+    {
+        SCOPED_TRACE(round);
+        ExportIntoTesterFile();
+        Tester(testerChanges);
+        const std::string date = "2025-0" + std::to_string(round) + "-01";
+        TestEveryDevice(round, date, order);
+        const auto inTester = [&](const std::string& sql) {
+            DevHost::Connection tester(testerFile);
+            return RowsOf(tester, sql);
+        };
+        const std::string tested = inTester("SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2");
+        const UnicodeString count = inTester("SELECT count(*) FROM tblIDNumbers").c_str();
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
+        // Each report is on the device of the customer and ID number under which it was tested.
+        EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"
+                         " USING (CUST_ID) WHERE TEST_DATE >= '" +
+                         date + "' ORDER BY 1, 2"),
+                  tested);
+    }
+
+    std::string Customers(const std::string& which = "TRUE")
+    {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, NAME1, CONTACT, ADDRESS_LINE1, ZIP, CITY, PHONE_NO, E_MAIL"
+                      " FROM Customer WHERE " +
+                      which + " ORDER BY CUST_ID");
+    }
+
+    std::string Devices(const std::string& which = "TRUE")
+    {
+        return Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, K_DEPARTMENT_ID, F_HAZARD_CLASS, SERIAL_NO"
+                      " FROM Device WHERE " +
+                      which + " ORDER BY DEV_ID");
     }
 };
 
@@ -59,6 +116,51 @@ TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
     EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "3");
 }
 
+// The host has a manufacturer and device kinds without a name, which the export writes as empty texts, and types that
+// the file cannot tell apart. Each device comes back to its own type; the tester's new ones take the oldest type of
+// the name whose manufacturer and kind the file names alike, and only a type name that none has is made.
+TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
+{
+    SetOption(L"Referesh import device data", GetParam());
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
+            "INSERT INTO Manufacturer VALUES (1, NULL), (2, ''), (3, 'Tornex');"
+            "INSERT INTO DevKind VALUES (1, 'Drill'), (2, NULL), (3, '');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, TEST_INTERVAL)"
+            " VALUES (1, 'VL 10', NULL, 1, 12), (2, 'VL 10', 1, 1, 12), (3, 'VL 10', 2, 1, 12),"
+            "        (4, 'WK 17', 3, 2, 12), (5, 'WK 17', 3, 3, 12), (6, 'ZZ 1', 1, 2, 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO)"
+            " VALUES ('A', 1, 1, 'S1'), ('B', 1, 2, 'S2'), ('C', 1, 3, 'S3'), ('D', 1, 4, 'S4'), ('E', 1, 5, 'S5'),"
+            "        ('F', 1, 6, 'S6')");
+    const std::string types = Select("SELECT * FROM DevType ORDER BY TYPE_ID");
+    const auto devices = [&] {
+        return Select("SELECT DEV_ID, DEV_NO, TYPE_ID, SERIAL_NO, count(REPORT_ID) FROM Device"
+                      " LEFT JOIN TestReport USING (DEV_ID) GROUP BY DEV_ID ORDER BY DEV_ID");
+    };
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ExportIntoTesterFile();
+        if (round == 1)
+            Tester(
+                "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, DeviceDescription, Manufacturer, Type,"
+                " TestInterval) VALUES ('1', 'N1', 'Drill', '', 'VL 10', 12), ('1', 'N2', '', 'Tornex', 'WK 17', 12),"
+                " ('1', 'N3', '', '', 'ZZ 2', 12)");
+        TestEveryDevice(round, "2025-0" + std::to_string(round) + "-01");
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 9")));
+        // Its ID, number, type and serial number, and how many reports it has.
+        std::string expected;
+        for (const char* device : {"1|A|1|S1", "2|B|2|S2", "3|C|3|S3", "4|D|4|S4", "5|E|5|S5", "6|F|6|S6", "7|N1|1|___",
+                                   "8|N2|4|___", "9|N3|7|___"})
+            expected += (expected.empty() ? "" : ";") + std::string(device) + "|" + std::to_string(round);
+        EXPECT_EQ(devices(), expected);
+        EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID FROM DevType WHERE TYPE_ID > 6"),
+                  "7|ZZ 2|-1|-1");
+        if (!GetParam()) {
+            EXPECT_EQ(Select("SELECT * FROM DevType WHERE TYPE_ID <= 6 ORDER BY TYPE_ID"), types);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Import, TypesWithoutReferences, testing::Bool(),
                          [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
 
@@ -76,11 +178,7 @@ TEST_F(MasterData, RecordsWhoseTextsTheHostHoldsAsNullAreFoundAgain)
     };
     const std::string before = records();
     ExportIntoTesterFile();
-    Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult, TestingPerson,"
-           " DravimorIDString, TesterSerialNumber)"
-           " SELECT CustomerNumber, IDNumber, 1, '2025-06-02 09:00:00', 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
-           "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
-           " SELECT CustomerNumber, IDNumber, 1, 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
+    TestEveryDevice(1, "2025-06-02 09:00:00");
     {
         DevHost::Connection exported(testerFile);
         ASSERT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2"), "1|A;2|;2|B");
@@ -121,49 +219,6 @@ protected:
             VALUES ('D1', 1, 1, NULL, 1, 4, 'S1'), ('D1', 2, 2, 2, NULL, 5, 'S2'), ('D2', 2, 2, 2, 2, 5, 'S3'),
                    ('D3', 1, NULL, 1, NULL, 3, 'S4'), ('D4', 1, -1, NULL, NULL, 0, 'S5'),
                    ('D5', 3, 1, 3, 2, 4, 'S6'), ('D6', 3, 2, 1, NULL, 5, 'S7');)");
-    }
-
-    /// Exports, gives every exported device a test, and imports that.
-    void RunRound(int round, const std::string& testerChanges = "")
-    {
-        SCOPED_TRACE(round);
-        ExportIntoTesterFile();
-        Tester(testerChanges);
-        const std::string date = "'2025-0" + std::to_string(round) + "-01'";
-        const std::string number = std::to_string(round);
-        Tester("INSERT INTO tblResultsHeader (CustomerNumber, IDNumber, TestNumber, TestDate, TestResult,"
-               " TestingPerson, DravimorIDString, TesterSerialNumber)"
-               " SELECT CustomerNumber, IDNumber, " +
-               number + ", " + date +
-               ", 'OK', 'Ann', 'T', 'S' FROM tblIDNumbers;"
-               "INSERT INTO tblResults (CustomerNumber, IDNumber, TestNumber, FunctionName, Result, OK)"
-               " SELECT CustomerNumber, IDNumber, " +
-               number + ", 'S3PU', '230 V', 'OK' FROM tblIDNumbers");
-        const auto inTester = [&](const std::string& sql) {
-            DevHost::Connection tester(testerFile);
-            return RowsOf(tester, sql);
-        };
-        const std::string tested = inTester("SELECT CustomerNumber, IDNumber FROM tblIDNumbers ORDER BY 1, 2");
-        const UnicodeString count = inTester("SELECT count(*) FROM tblIDNumbers").c_str();
-        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + count)));
-        // Each report is on the device of the customer and ID number under which it was tested.
-        EXPECT_EQ(Select("SELECT CUST_NO, DEV_NO FROM TestReport JOIN Device USING (DEV_ID) JOIN Customer"
-                         " USING (CUST_ID) WHERE TEST_DATE >= " +
-                         date + " ORDER BY 1, 2"),
-                  tested);
-    }
-
-    std::string Customers()
-    {
-        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, NAME1, CONTACT, ADDRESS_LINE1, ZIP, CITY, PHONE_NO, E_MAIL"
-                      " FROM Customer ORDER BY CUST_ID");
-    }
-
-    std::string Devices(const std::string& which = "TRUE")
-    {
-        return Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, LOCATION_ID, K_DEPARTMENT_ID, F_HAZARD_CLASS, SERIAL_NO"
-                      " FROM Device WHERE " +
-                      which + " ORDER BY DEV_ID");
     }
 
     std::string MasterRecords()
@@ -211,6 +266,63 @@ std::string NameOf(const testing::TestParamInfo<PlaceOptions>& info)
 
 INSTANTIATE_TEST_SUITE_P(Import, RoundTrip, testing::Combine(testing::Bool(), testing::Bool(), testing::Bool()),
                          NameOf);
+
+/// In a language of the add-in's texts.
+class DevicesThatTheFileCannotTellApart : public MasterData, public testing::WithParamInterface<const char*> {
+protected:
+    DevicesThatTheFileCannotTellApart() : MasterData(GetParam()) {}
+};
+
+// The file knows a device by its ID number at its customer's number. Customers 1 and 2 share their short name and their
+// number, and each has a device D1; customer 3 has two devices X; customers 4 and 5 share only their number. The export
+// names those devices and leaves them out, so that none of them is taken for another. The one device that the file
+// tells apart comes back with its test, and with every refresh on, nothing else changes.
+TEST_P(DevicesThatTheFileCannotTellApart, AreNamedAndLeftOut)
+{
+    const bool german = GetParam() == std::string("German");
+    SetOption(L"Referesh import customer data", true);
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (1, '7', 'Acme', 'Ulm'),"
+            " (2, '7', 'Acme', 'Bonn'), (3, '8', 'Beta', 'Kiel'), (4, '9', 'Gamma', 'Jena'), (5, '9', 'Delta', 'Gera');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12), (2, 'BM 2', 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) VALUES ('D1', 1, 1, 'S1'), ('D1', 2, 2, 'S2'),"
+            " ('X', 3, 1, 'S3'), ('X', 3, 2, 'S4'), ('Y', 3, 1, 'S5'), ('G', 4, 1, 'S6'), ('H', 5, 2, 'S7')");
+    const auto records = [&] {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, CITY FROM Customer") + " / " +
+               Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO FROM Device") + " / " +
+               Select("SELECT TYPE_ID, TYPE_NAME FROM DevType");
+    };
+    const std::string before = records();
+
+    ExportIntoTesterFile([&] {
+        ExpectDialog([&](Dialog& message) {
+            EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONWARNING));
+            EXPECT_TRUE(message.text.view().starts_with(german ? L"1 von 7 Geräten exportiert.\n\n"
+                                                               : L"1 of 7 devices exported.\n\n"))
+                << UTF8String(message.text).c_str();
+            EXPECT_TRUE(message.text.view().ends_with(german
+                                                          ? L":\nAcme (7): D1 (2 Geräte)\nGamma (9): G\nDelta (9): H"
+                                                            L"\nBeta (8): X (2 Geräte)"
+                                                          : L":\nAcme (7): D1 (2 devices)\nGamma (9): G\nDelta (9): H"
+                                                            L"\nBeta (8): X (2 devices)"))
+                << UTF8String(message.text).c_str();
+            SaveScreenshot(message.form, L"export_untold_" + UnicodeString(GetParam()));
+            message.result = mrOk;
+        });
+    });
+    {
+        DevHost::Connection exported(testerFile);
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber, FactoryNumber FROM tblIDNumbers"), "8|Y|S5");
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, Name FROM tblCustomer"), "8|Beta");
+    }
+    TestEveryDevice(1, "2025-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(german ? L"Prüfberichte: 1" : L"imported: 1")));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID FROM TestReport JOIN Device USING (DEV_ID)"), "Y|3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, DevicesThatTheFileCannotTellApart, testing::Values("German", "English"),
+                         [](const auto& info) { return info.param; });
 
 // The file lists two customers of one name, each with a device of one ID number; the host has one customer of
 // another name, whom the file lists under another number.
@@ -271,6 +383,53 @@ TEST_F(MasterData, CustomersOfOneNameAreToldApartByTheNumbersThatTheHostStored)
     EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "2");
 }
 
+/// Whether the import refreshes customers and devices, and whether the file holds the tests by their customer numbers
+/// from the highest text down, rather than in the order of the export.
+using NumberOptions = std::tuple<bool, bool>;
+
+class LeadingZeros : public MasterData, public testing::WithParamInterface<NumberOptions> {};
+
+// Two host customers of one name are numbered 0042 and 42, which are one number in the plain form. Each has a device
+// Z1, and 42 a Z2 as well; they differ in serial number, city and e-mail. A customer of another name is numbered 042,
+// and the tester adds a customer of that name under 5. A Gamma 007 without a device, which the file does not list,
+// stands before the Gamma 7 that it lists; the tester adds a Delta 9 beside the host's Delta 09. A round trip changes
+// none of the host's records, whichever customer's tests the file holds first, and makes customers 5 and 9 anew.
+TEST_P(LeadingZeros, TellCustomersOfOneNameApartThroughARoundTrip)
+{
+    const auto [refresh, descending] = GetParam();
+    SetOption(L"Referesh import customer data", refresh);
+    SetOption(L"Referesh import device data", refresh);
+    Execute(R"(
+        INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, NAME1, CITY, E_MAIL)
+        VALUES (1, '0042', 'Acme', 'Acme', 'Ulm', 'ulm@acme.example'),
+               (2, '42', 'Acme', 'Acme', 'Bonn', 'bonn@acme.example'),
+               (3, '042', 'Beta', 'Beta', 'Kiel', 'kiel@beta.example'),
+               (4, '007', 'Gamma', 'Gamma', 'Jena', 'jena@gamma.example'),
+               (5, '7', 'Gamma', 'Gamma', 'Gera', 'gera@gamma.example'),
+               (6, '09', 'Delta', 'Delta', 'Hof', 'hof@delta.example');
+        INSERT INTO Device (DEV_NO, CUST_ID, F_HAZARD_CLASS, SERIAL_NO)
+        VALUES ('Z1', 1, 4, 'S1'), ('Z1', 2, 4, 'S2'), ('Z2', 2, 4, 'S3'), ('Z1', 3, 4, 'S4'), ('Z1', 5, 4, 'S5'),
+               ('Z1', 6, 4, 'S6');)");
+    const std::string customers = Customers();
+    const std::string devices = Devices();
+    RunRound(
+        1,
+        "INSERT INTO tblCustomer (CustomerNumber, Name) VALUES ('5', 'Beta'), ('9', 'Delta');"
+        "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, TestInterval) VALUES ('5', 'N1', 12), ('9', 'N2', 12)",
+        descending ? "CustomerNumber DESC" : "");
+    EXPECT_EQ(Customers("CUST_ID <= 6"), customers);
+    EXPECT_EQ(Devices("DEV_NO NOT LIKE 'N_'"), devices);
+    EXPECT_EQ(Select("SELECT CUST_NO, F_ACRONYM FROM Customer WHERE CUST_ID > 6 ORDER BY CUST_NO"), "5|Beta;9|Delta");
+}
+
+std::string NumberOptionsName(const testing::TestParamInfo<NumberOptions>& info)
+{
+    const auto [refresh, descending] = info.param;
+    return std::string(refresh ? "Refreshing" : "Keeping") + (descending ? "ByNumberDescending" : "InTheExportsOrder");
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, LeadingZeros, testing::Combine(testing::Bool(), testing::Bool()), NumberOptionsName);
+
 // The host's devices without a type go to the tester and come back with a test, beside one that the tester added. Each
 // keeps its hazard class, and its next test follows the interval that the import options give that class.
 TEST_F(MasterData, DevicesWithoutATypeGetNoneAndArePlannedByTheirHazardClass)
@@ -289,6 +448,27 @@ TEST_F(MasterData, DevicesWithoutATypeGetNoneAndArePlannedByTheirHazardClass)
               "T0|NULL|4|2026-03-31|2026-03-31;T1|0|4|2026-03-31|2026-03-31;T2|-1|4|2026-03-31|2026-03-31;"
               "T3|NULL|4|2026-03-31|2026-03-31");
     EXPECT_EQ(Select("SELECT count(*) FROM DevType"), "0");
+}
+
+// The options give hazard classes 3 and 4 one interval. Through a round trip a device keeps its class while the
+// interval that comes back is its class's, also a class that the options do not list; an interval that the tester
+// changed gives the class of that interval.
+TEST_F(MasterData, AHazardClassStaysWhileTheIntervalThatComesBackIsItsOwn)
+{
+    SetOption(L"Referesh import device data", true);
+    TIniFile(folder / L"Ini\\AddIn_Quillon.ini").WriteInteger(L"SPECIFIC", L"Test interval for HC 3", 12);
+    Execute(
+        "INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1001', 'Acme');"
+        "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12);"
+        "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, F_HAZARD_CLASS) VALUES ('A3', 1, NULL, 3), ('A4', 1, NULL, 4),"
+        " ('AN', 1, NULL, NULL), ('A9', 1, NULL, 9), ('B3', 1, 1, 3), ('C3', 1, NULL, 3), ('C9', 1, NULL, 9)");
+    ExportIntoTesterFile();
+    Tester("UPDATE tblIDNumbers SET TestInterval = 24 WHERE IDNumber LIKE 'C%'");
+    for (const char* id : {"A3", "A4", "AN", "A9", "B3", "C3", "C9"})
+        AddTest(id, "1001", 1, "2025-03-31");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 7")));
+    EXPECT_EQ(Select("SELECT DEV_NO, F_HAZARD_CLASS FROM Device ORDER BY DEV_NO"),
+              "A3|3;A4|4;A9|9;AN|NULL;B3|3;C3|5;C9|5");
 }
 
 TEST_F(MasterData, TheTypePickedInACorrectionIsTheOneThatTheImportUses)

@@ -249,6 +249,7 @@ void TDLG_ReadDBGrid::ShowRemarkPart(int part)
 void TDLG_ReadDBGrid::fB_RemarkPartClick(TObject*)
 {
     ShowRemarkPart(fRemarkPart + 1);
+    fcxGrid_DBDBTableView->SetFocus();
 }
 
 // Importing

@@ -147,15 +147,16 @@ std::vector<AnsiString> UserFieldCaptions()
     return captions;
 }
 
-const CCustomer* DeviceRows::CustomerOf(const AwCDevice& device)
+const DeviceRows::Customer* DeviceRows::CustomerOf(const AwCDevice& device)
 {
     const AwCCustomer* customer = device.GetCustomer();
     if (!customer)
         return nullptr;
-    auto [row, isNew] = fCustomers.try_emplace(customer->GetCustId());
+    const std::int64_t id = customer->GetCustId();
+    auto [known, isNew] = fCustomers.try_emplace(id);
     if (isNew)
-        row->second = CustomerRowOf(*customer);
-    return &row->second;
+        known->second = {id, CustomerRowOf(*customer)};
+    return &known->second;
 }
 
 CDevice DeviceRows::RowOf(const AwCDevice& device, const UnicodeString& customerNumber)
@@ -166,9 +167,9 @@ CDevice DeviceRows::RowOf(const AwCDevice& device, const UnicodeString& customer
         if (isNew)
             fromType->second = RowOfType(*type);
         TakeFromType(row, fromType->second); // Last, since the type's voltage goes before that of the user field.
-    } else if (const int hazardClass = device.GetHazardClass(); hazardClass >= 0 && hazardClass < kHazardClassCount) {
+    } else {
         // The interval of its hazard class, which the import takes back for the same class.
-        row.TestInterval = fSettings.GetTestInterval(hazardClass);
+        row.TestInterval = IntervalOfHazardClass(device.GetHazardClass(), fSettings);
     }
     return row;
 }

@@ -19,8 +19,13 @@ std::vector<AnsiString> UserFieldCaptions();
 /// host once: nothing changes it while the export reads, and each record takes many calls to the host.
 class DeviceRows {
 public:
+    /// A host customer as a row, with the host's id.
+    struct Customer {
+        std::int64_t id;
+        CCustomer row;
+    };
     /// Null when the device has no customer.
-    const CCustomer* CustomerOf(const HKRO::AwCDevice& device);
+    const Customer* CustomerOf(const HKRO::AwCDevice& device);
     /// With what its type and its place tell. Its place is what the import would take Location for, under the
     /// add-in's settings as they are now.
     CDevice RowOf(const HKRO::AwCDevice& device, const UnicodeString& customerNumber);
@@ -28,7 +33,7 @@ public:
 private:
     const CIniFile fSettings;
     const std::vector<AnsiString> fCaptions = UserFieldCaptions();
-    std::map<std::int64_t, CCustomer> fCustomers;
+    std::map<std::int64_t, Customer> fCustomers;
     /// Rows that hold what a type tells, by the type's id.
     std::map<std::int64_t, CDevice> fTypes;
 };

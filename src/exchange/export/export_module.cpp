@@ -12,6 +12,8 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/numbers.h"
 
+#include <algorithm>
+
 namespace CVAPP {
 
 namespace {
@@ -85,6 +87,7 @@ int TDataModule_Export::RunExport()
 {
     if (!CollectDevices() || fDevices.empty() || fCustomers.empty())
         return 0;
+    LeaveOutUntold();
     const UnicodeString folder = AskForFolder();
     if (folder.IsEmpty())
         return 0;
@@ -97,10 +100,28 @@ int TDataModule_Export::RunExport()
     if (!RunPhase(UiText(L"IDS_Ex_ExportTemplate"), [&] { CopyTemplate(partial); }) ||
         !RunPhase(UiText(L"IDS_Ex_ExportWrite"), [&] { WriteNewFile(partial, path); }))
         return 0;
-    MessageDlg(fWrittenDevices > 0 ? IntToStr(fWrittenDevices) + UiText(L"IDS_ExportDevCounter")
-                                   : UiText(L"IDS_ExportDevCounterZero"),
-               mtInformation, {mbOK});
+    MessageDlg(CountMessage(), fUntoldDevices > 0 ? mtWarning : mtInformation, {mbOK});
     return fWrittenDevices;
+}
+
+UnicodeString TDataModule_Export::CountMessage() const
+{
+    if (fUntoldDevices == 0)
+        return fWrittenDevices > 0 ? IntToStr(fWrittenDevices) + UiText(L"IDS_ExportDevCounter")
+                                   : UiText(L"IDS_ExportDevCounterZero");
+    constexpr std::size_t kMostNamed = 20; // So that the message fits on the screen.
+    UnicodeString text =
+        FormatText(UiText(L"IDS_ExportDevCounterOf").c_str(), fWrittenDevices, fWrittenDevices + fUntoldDevices) +
+        UiText(L"IDS_ExportUntold");
+    for (std::size_t line = 0; line < std::min(fUntold.size(), kMostNamed); ++line) {
+        const auto& [name, count] = fUntold[line];
+        text += L"\n" + name;
+        if (count > 1)
+            text += FormatText(UiText(L"IDS_ExportUntoldDevices").c_str(), count);
+    }
+    if (fUntold.size() > kMostNamed)
+        text += FormatText(UiText(L"IDS_ExportUntoldMore").c_str(), static_cast<int>(fUntold.size() - kMostNamed));
+    return text;
 }
 
 bool TDataModule_Export::CollectDevices()
@@ -122,18 +143,79 @@ void TDataModule_Export::CollectListedDevices()
     const DisabledControls quiet(*rows);
     DeviceRows rowsOf;
     for (rows->First(); !rows->GetEof(); rows->Next()) {
-        if (const HKRO::AwCDevice* device = LoadDeviceRecord(rows->FieldByName(L"DEV_ID")->GetAsLargeInt())) {
+        const std::int64_t id = rows->FieldByName(L"DEV_ID")->GetAsLargeInt();
+        if (const HKRO::AwCDevice* device = LoadDeviceRecord(id)) {
+            ListedDevice listed;
+            listed.id = id;
             UnicodeString customerNumber;
-            if (const CCustomer* customer = rowsOf.CustomerOf(*device)) {
-                customerNumber = customer->CustomerNumber;
-                fCustomers[customerNumber] = *customer;
+            if (const DeviceRows::Customer* customer = rowsOf.CustomerOf(*device)) {
+                customerNumber = customer->row.CustomerNumber;
+                fCustomers[customerNumber] = customer->row;
+                if (const auto [first, isNew] = fCustomerIds.try_emplace(customerNumber, customer->id);
+                    !isNew && first->second != customer->id)
+                    fSharedNumbers.insert(customerNumber);
+                listed.customerId = customer->id;
+                listed.customerName = customer->row.Name;
             }
-            CDevice row = rowsOf.RowOf(*device, customerNumber);
-            fDevices.insert_or_assign(CDeviceKey::Of(row), std::move(row));
+            listed.row = rowsOf.RowOf(*device, customerNumber);
+            const CDeviceKey key = CDeviceKey::Of(listed.row);
+            auto [stored, isNew] = fDevices.try_emplace(key);
+            // A device listed twice is written once, with what the later row tells. Another under its key is one that
+            // the file cannot tell from it.
+            if (!isNew && stored->second.id != id) {
+                auto& sharing = fSharedKeys[key];
+                sharing.try_emplace(stored->second.id, NameOf(stored->second));
+                sharing.try_emplace(id, NameOf(listed));
+            }
+            stored->second = std::move(listed);
         }
         fProgress->QuickStep();
     }
     fProgress->StopProgress();
+}
+
+void TDataModule_Export::LeaveOutUntold()
+{
+    if (fSharedKeys.empty() && fSharedNumbers.empty())
+        return;
+    for (auto device = fDevices.begin(); device != fDevices.end();) {
+        const auto& [key, listed] = *device;
+        std::vector<UnicodeString> names;
+        if (const auto shared = fSharedKeys.find(key); shared != fSharedKeys.end())
+            for (const auto& [id, name] : shared->second)
+                names.push_back(name);
+        else if (listed.customerId != 0 && fSharedNumbers.contains(listed.row.CustomerNumber))
+            names.push_back(NameOf(listed));
+        if (names.empty()) {
+            ++device;
+            continue;
+        }
+        // Devices of one name, as at two customers of one name and number, are one line.
+        const auto linesOfKey = static_cast<std::ptrdiff_t>(fUntold.size());
+        for (const UnicodeString& name : names) {
+            const auto line = std::find_if(fUntold.begin() + linesOfKey, fUntold.end(),
+                                           [&](const auto& named) { return named.first == name; });
+            if (line == fUntold.end())
+                fUntold.emplace_back(name, 1);
+            else
+                ++line->second;
+            ++fUntoldDevices;
+        }
+        device = fDevices.erase(device);
+    }
+    // Each of them has lost all its devices above.
+    for (const UnicodeString& number : fSharedNumbers)
+        fCustomers.erase(number);
+}
+
+UnicodeString TDataModule_Export::NameOf(const ListedDevice& device)
+{
+    if (device.customerId == 0)
+        return UiText(L"IDS_ExportNoCustomer") + L": " + device.row.IDNumber;
+    UnicodeString customer = device.customerName;
+    if (!device.row.CustomerNumber.IsEmpty())
+        customer += UnicodeString(customer.IsEmpty() ? L"(" : L" (") + device.row.CustomerNumber + L")";
+    return customer + L": " + device.row.IDNumber;
 }
 
 void TDataModule_Export::WriteTesterDatabase(const UnicodeString& path)
@@ -153,7 +235,7 @@ void TDataModule_Export::WriteTesterDatabase(const UnicodeString& path)
         fProgress->QuickStep();
         fWrittenDevices = 0;
         for (RowWriter<CDevice> writer(*UniTable); const auto& [key, device] : fDevices) {
-            writer.Write(device);
+            writer.Write(device.row);
             ++fWrittenDevices;
             fProgress->QuickStep();
         }

@@ -6,6 +6,8 @@
 #include "platform/data/database.h"
 #include "ui/forms/form_creator.h"
 
+#include <set>
+
 namespace CVAPP {
 
 /// Writes the host's current device list into a new tester file. Made for one export; it never writes to the host.
@@ -21,7 +23,21 @@ class TDataModule_Export : public TDataModule {
     bool CollectDevices();
 
 private:
+    /// A listed device, as the file is to hold it.
+    struct ListedDevice {
+        std::int64_t id = 0;
+        /// 0 for a device without a customer.
+        std::int64_t customerId = 0;
+        UnicodeString customerName;
+        CDevice row;
+    };
+
     void CollectListedDevices();
+    /// Takes the devices that the file cannot tell apart out of those to write, and names them for the message.
+    void LeaveOutUntold();
+    /// As the message names it: its customer and its ID number.
+    static UnicodeString NameOf(const ListedDevice& device);
+    UnicodeString CountMessage() const;
     HKRO::AwCDevice* LoadDeviceRecord(std::int64_t id) { return fDatabase.LoadById<HKRO::AwCDevice>(id); }
     /// Copies the empty template. A failure discards the copy.
     void CopyTemplate(const UnicodeString& partial);
@@ -42,8 +58,19 @@ private:
     AW::CRoDatabase fDatabase{0, true};
     /// Taken one by one from a heap that an import has left full of holes, the rows cost a fifth of the export.
     std::pmr::monotonic_buffer_resource fDeviceMemory;
-    CDeviceMap fDevices{&fDeviceMemory};
+    /// By the key under which the file will hold them.
+    std::pmr::map<CDeviceKey, ListedDevice> fDevices{&fDeviceMemory};
     CCustomerMap fCustomers;
+    // The file knows a device by its ID number at its customer's number, and a customer by its number. Where several
+    // host devices or customers share those, a test of the tester's could come back to any of them.
+    /// The host's customer of each number, the first that was listed.
+    std::map<UnicodeString, std::int64_t> fCustomerIds;
+    std::set<UnicodeString> fSharedNumbers;
+    /// Of each key that several devices share, how each of them is named to the user, by its id.
+    std::map<CDeviceKey, std::map<std::int64_t, UnicodeString>> fSharedKeys;
+    /// How the devices left out are named, a line for each, with how many a line stands for.
+    std::vector<std::pair<UnicodeString, int>> fUntold;
+    int fUntoldDevices = 0;
     int fWrittenDevices = 0;
     bool fIsPartialMade = false;
     /// What became of the new file after a failure.

@@ -37,7 +37,8 @@ bool IsWholeNumber(const AnsiString& spelled, __int64& number)
 }
 
 /// A customer number in the form that the host gives a new customer where it is free, "0042" as "42": so the file's
-/// number and the one that the host stored for it compare alike.
+/// number and the one that the host stored for it compare alike, where the host holds no customer of the name under the
+/// file's number as it is.
 AnsiString PlainNumber(const AnsiString& spelled)
 {
     // Most are that form already, which every number of at most nine digits without a leading zero is.
@@ -49,7 +50,18 @@ AnsiString PlainNumber(const AnsiString& spelled)
     return IsWholeNumber(spelled, number) ? AnsiString(IntToStr(number)) : spelled;
 }
 
+const AW::CRoFieldNos& ByAcronym()
+{
+    static const AW::CRoFieldNos field(kAcronymField);
+    return field;
+}
+
 } // namespace
+
+bool CustomerImport::HasNumber(const ListedCustomer& listed, const AnsiString& held, const HeldNumbers& heldNumbers)
+{
+    return held == listed.number || (!heldNumbers.contains(listed.number) && PlainNumber(held) == listed.plainNumber);
+}
 
 RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 {
@@ -72,26 +84,47 @@ RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 }
 
 // One customer of the name is that customer, whatever its number, as the tester may have made the customer anew. Of
-// several, the one of the file's number. A customer that the file lists apart under its own number, or that this run
-// has given to another, is none of this customer's.
+// several, the one of the file's number, which decides as the host stores it before its plain form does. A customer
+// that the file lists apart under its own number, or that this run has given to another, is none of this customer's.
 AwCCustomer* CustomerImport::FindCustomer(const CCustomer& customer)
 {
     return Explaining(L"Unknown error while searching customer record:\n", [&]() -> AwCCustomer* {
-        static const AW::CRoFieldNos byAcronym(kAcronymField);
-        AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, byAcronym);
+        AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, ByAcronym());
         if (!oldest)
             return nullptr;
-        const AnsiString number = PlainNumber(ToHostNumber(customer.CustomerNumber));
+        const AnsiString number = ToHostNumber(customer.CustomerNumber);
+        const auto isOwn = [&](const AwCCustomer& record) { return !IsTakenByAnother(record, customer); };
+        if (oldest->GetCustNo() == number && isOwn(*oldest))
+            return oldest; // As most are found.
+
+        const HeldNumbers heldNumbers = NumbersHeldUnder(customer.Name);
+        const ListedCustomer self{&customer, number, PlainNumber(number)};
         const auto isNumbered = [&](const AwCCustomer& record) {
-            return PlainNumber(record.GetCustNo()) == number && !IsTakenByAnother(record, customer);
+            const AnsiString held = record.GetCustNo();
+            if (!HasNumber(self, held, heldNumbers) || !isOwn(record))
+                return false;
+            // In the plain form, not one that another customer of the file has as it is.
+            return held == number || !std::ranges::any_of(ListedNamesakes(customer), [&](const ListedCustomer& other) {
+                       return other.customer != &customer && other.number == held;
+                   });
         };
-        if (isNumbered(*oldest))
-            return oldest;
-        if (AwCCustomer* numbered = fRun.FindWhere<AwCCustomer>(customer.Name, byAcronym, {}, isNumbered))
+        if (AwCCustomer* numbered = fRun.FindWhere<AwCCustomer>(customer.Name, ByAcronym(), {}, isNumbered))
             return numbered;
-        const auto isFree = [&](const AwCCustomer& record) { return !BelongsToAnother(record, customer); };
-        return isFree(*oldest) ? oldest : fRun.FindWhere<AwCCustomer>(customer.Name, byAcronym, {}, isFree);
+        const auto isFree = [&](const AwCCustomer& record) {
+            return isOwn(record) && !IsClaimedByAnother(record.GetCustNo(), customer, heldNumbers);
+        };
+        return isFree(*oldest) ? oldest : fRun.FindWhere<AwCCustomer>(customer.Name, ByAcronym(), {}, isFree);
     });
+}
+
+CustomerImport::HeldNumbers CustomerImport::NumbersHeldUnder(const UnicodeString& name)
+{
+    HeldNumbers numbers;
+    fRun.FindWhere<AwCCustomer>(name, ByAcronym(), {}, [&](const AwCCustomer& record) {
+        numbers.insert(record.GetCustNo());
+        return false;
+    });
+    return numbers;
 }
 
 bool CustomerImport::IsTakenByAnother(const AwCCustomer& record, const CCustomer& customer) const
@@ -100,18 +133,24 @@ bool CustomerImport::IsTakenByAnother(const AwCCustomer& record, const CCustomer
     return given != fGivenTo.end() && given->second != ToHostNumber(customer.CustomerNumber);
 }
 
-bool CustomerImport::BelongsToAnother(const AwCCustomer& record, const CCustomer& customer)
+bool CustomerImport::IsClaimedByAnother(const AnsiString& held, const CCustomer& customer,
+                                        const HeldNumbers& heldNumbers)
 {
-    if (IsTakenByAnother(record, customer))
-        return true;
-    if (!fListedByHostNumber) {
-        fListedByHostNumber.emplace();
-        for (const auto& [number, listed] : fCustomers)
-            fListedByHostNumber->emplace(PlainNumber(ToHostNumber(number)), &listed);
+    return std::ranges::any_of(ListedNamesakes(customer), [&](const ListedCustomer& other) {
+        return other.customer != &customer && HasNumber(other, held, heldNumbers);
+    });
+}
+
+const std::vector<CustomerImport::ListedCustomer>& CustomerImport::ListedNamesakes(const CCustomer& customer)
+{
+    if (!fListedByName) {
+        fListedByName.emplace();
+        for (const auto& [number, listed] : fCustomers) {
+            const AnsiString hostNumber = ToHostNumber(number);
+            (*fListedByName)[StorableText(listed.Name)].push_back({&listed, hostNumber, PlainNumber(hostNumber)});
+        }
     }
-    const auto numbered = fListedByHostNumber->find(PlainNumber(record.GetCustNo()));
-    return numbered != fListedByHostNumber->end() && numbered->second != &customer &&
-           StorableText(numbered->second->Name) == StorableText(customer.Name);
+    return fListedByName->at(StorableText(customer.Name));
 }
 
 RecordId CustomerImport::RefreshCustomer(AwCCustomer& record, const CCustomer& customer)

@@ -54,7 +54,7 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
         ImportPlace(device, references);
     const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
     const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
-    references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId);
+    references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId, record);
     return FindOrCreateInventoryDevice(device, record, references);
 }
 
@@ -107,7 +107,9 @@ void DeviceImport::Refresh(AwCDevice& record, const CDevice& device, const Refer
         record.SetLocationId(references.location);
         record.SetDepartmentId(references.department);
     }
-    record.SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
+    // Only an interval that is no longer its class's changes the class.
+    if (device.TestInterval != IntervalOfHazardClass(record.GetHazardClass(), fRun.Settings()))
+        record.SetHazardClass(HazardClassOfInterval(device.TestInterval, fRun.Settings()));
     fRun.SaveOrNote(record);
 }
 

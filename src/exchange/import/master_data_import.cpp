@@ -146,22 +146,69 @@ RecordId MasterDataImport::ImportDeviceKind(const UnicodeString& description)
     return FindOrCreate<AwCDevKind>(kLookup, description, [&](auto& kind) { kind.SetDscr(ToHostText(description)); });
 }
 
-RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId)
+bool MasterDataImport::Fits(const AwCDevType& type, const UnicodeString& name, const TypeFit& fit)
+{
+    const auto refersTo = [](const Reference& wanted, RecordId id, const auto& nameOf) {
+        if (!wanted)
+            return nameOf().IsEmpty();
+        // As the host's key compares it, where a null reads as no record.
+        return *wanted == kNoRecord ? id <= kNotFound : id == *wanted;
+    };
+    const auto manufacturerName = [&] {
+        const AwCManufacturer* manufacturer = type.GetManufacturer();
+        return manufacturer ? manufacturer->GetAcronym() : AnsiString();
+    };
+    const auto kindName = [&] {
+        const AwCDevKind* kind = type.GetDevKind();
+        return kind ? kind->GetDscr() : AnsiString();
+    };
+    return type.GetTypeName() == ToHostText(name) &&
+           refersTo(fit.manufacturer, type.GetManufacturerId(), manufacturerName) &&
+           refersTo(fit.kind, type.GetDevKindId(), kindName);
+}
+
+AwCDevType* MasterDataImport::FindType(const UnicodeString& name, const TypeFit& fit)
+{
+    const auto& [manufacturer, kind] = fit;
+    if (manufacturer && kind)
+        return fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField, kTypeKindField},
+                                     {*manufacturer, *kind});
+    // The key holds what the file names; of the types that it gives, those whose other reference has no name fit.
+    const auto fits = [&](const AwCDevType& type) { return Fits(type, name, fit); };
+    if (manufacturer)
+        return fRun.FindWhere<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField}, {*manufacturer}, fits);
+    if (kind)
+        return fRun.FindWhere<AwCDevType>(name, {kTypeNameField, kTypeKindField}, {*kind}, fits);
+    return fRun.FindWhere<AwCDevType>(name, {kTypeNameField}, {}, fits);
+}
+
+RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId,
+                                            const AwCDevice* hostDevice)
 {
     // The export writes a device without a type so. A type named by a blank would be made for it, and given to every
     // such device.
     if (device.Type.IsEmpty() && device.DeviceDescription.IsEmpty() && device.Class.IsEmpty())
         return kNoRecord;
     const UnicodeString wanted = TypeNameOf(device);
-    RecordId& known = fTypeIds[{wanted, manufacturerId, kindId}];
+    const TypeFit fit{device.Manufacturer.IsEmpty() ? Reference() : manufacturerId,
+                      device.DeviceDescription.IsEmpty() ? Reference() : kindId};
+    // Where the file names no manufacturer or kind, several of the host's types may read alike, and each of their
+    // devices comes back to its own.
+    if (hostDevice && !(fit.manufacturer && fit.kind)) {
+        if (AwCDevType* own = hostDevice->GetDevType(); own && Fits(*own, NumberedTypeName(wanted, 0), fit)) {
+            const RecordId id = own->GetTypeId();
+            UpdateDeviceType(id, own, device);
+            return id;
+        }
+    }
+    RecordId& known = fTypeIds[{wanted, fit}];
     if (known > kNotFound) {
         UpdateDeviceType(known, nullptr, device);
         return known;
     }
     for (int attempt = 0;; ++attempt) {
         const UnicodeString name = NumberedTypeName(wanted, attempt);
-        if (auto* type = fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField, kTypeKindField},
-                                               {manufacturerId, kindId})) {
+        if (auto* type = FindType(name, fit)) {
             known = type->GetTypeId();
             UpdateDeviceType(known, type, device);
             return known;

@@ -19,10 +19,23 @@ public:
     RecordId ImportManufacturer(const UnicodeString& acronym);
     RecordId ImportDeviceKind(const UnicodeString& description);
     /// When it creates a type, the device's row gets that type's name. kNoRecord for a device whose row names no type,
-    /// kind or protection class.
-    RecordId ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId);
+    /// kind or protection class. `hostDevice` is the device that the host has for the row, if any.
+    RecordId ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId,
+                              const HKRO::AwCDevice* hostDevice);
 
 private:
+    /// A type's manufacturer or kind as the file tells it: the id of the record found by its name, or nullopt where
+    /// the file names none, as the export writes for none and for one without a name. Any such one fits that.
+    using Reference = std::optional<RecordId>;
+    struct TypeFit {
+        Reference manufacturer;
+        Reference kind;
+        auto operator<=>(const TypeFit&) const = default;
+    };
+    static bool Fits(const HKRO::AwCDevType& type, const UnicodeString& name, const TypeFit& fit);
+    /// The oldest type of the name that fits.
+    HKRO::AwCDevType* FindType(const UnicodeString& name, const TypeFit& fit);
+
     template <typename Record>
     struct Lookup;
     template <typename Record>
@@ -43,7 +56,7 @@ private:
     // a record that it made is the only one by its name, so each search would give the same again.
     std::map<std::pair<HKRO::EClass, UnicodeString>, RecordId> fIds;
     /// By the type's name as the device would have it, its manufacturer and its kind.
-    std::map<std::tuple<UnicodeString, RecordId, RecordId>, RecordId> fTypeIds;
+    std::map<std::pair<UnicodeString, TypeFit>, RecordId> fTypeIds;
     /// What the last refresh of each type wrote, as long as it was stored: the same again would change nothing.
     std::map<RecordId, TypeDetails> fRefreshedTypes;
 };

@@ -96,6 +96,7 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
     if (!fConnection.GetConnected() && !path.IsEmpty()) {
         fResultsIndexed = false;
         fPresent.clear();
+        fDeclaredOtherwise.clear();
         fSelects.clear();
         fResultStatements.clear();
         ConnectToTesterFile(fConnection, path);
@@ -129,15 +130,21 @@ bool TesterFile::PrepareWorkingCopy(const std::function<void()>& step)
 
 void TesterFile::CheckStructure()
 {
+    bool computesColumns = false;
     try {
-        DropWhatTheFileDeclares();
+        computesColumns = DropWhatTheFileDeclares();
     } catch (const EDatabaseError&) {
         // Dropping an index frees its pages, and so meets damage there before the check does. The check then tells
         // damage from any other failure.
         RequirePagesFitTogether();
         throw;
     }
-    RequirePagesFitTogether();
+    // The check computes such a column for every row, in one step of SQLite's machine, which may take long: a cancel
+    // is then seen once the row at hand is done.
+    if (computesColumns)
+        fConnection.WatchEveryStep([&] { RequirePagesFitTogether(); });
+    else
+        RequirePagesFitTogether();
 }
 
 // Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
@@ -155,7 +162,7 @@ void TesterFile::RequirePagesFitTogether()
 
 // The structure check computes a virtual generated column for every row, to check its type, and a column cannot be
 // dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
-void TesterFile::DropWhatTheFileDeclares()
+bool TesterFile::DropWhatTheFileDeclares()
 {
     std::vector<UnicodeString> drops;
     // Indexes of constraints have no statement, and cannot be dropped; they go with their tables.
@@ -165,20 +172,23 @@ void TesterFile::DropWhatTheFileDeclares()
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
         drops.push_back(fCheckQuery.GetField(0)->GetAsString());
     fCheckQuery.Close();
+    bool computesColumns = false;
     fConnection.WriteTogether([&] {
         for (const UnicodeString& drop : drops)
             fConnection.ExecSQL(drop);
-        DropVirtualColumns();
+        computesColumns = DropVirtualColumns();
     });
+    return computesColumns;
 }
 
 // A column that another one uses can be dropped once that one is gone. What still names one is a constraint: its check
 // then computes the column, which costs time only.
-void TesterFile::DropVirtualColumns()
+bool TesterFile::DropVirtualColumns()
 {
+    std::vector<UnicodeString> drops;
     for (bool dropped = true; dropped;) {
         dropped = false;
-        std::vector<UnicodeString> drops;
+        drops.clear();
         fCheckQuery.GetSQL()->SetText(
             L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)"
             " FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
@@ -195,6 +205,7 @@ void TesterFile::DropVirtualColumns()
             }
         }
     }
+    return !drops.empty();
 }
 
 void TesterFile::RebuildTables()
@@ -242,9 +253,14 @@ UnicodeString TesterFile::OwnTreeOf(const UnicodeString& table)
 }
 
 // Such a table is read as it is: its rows by their row ids, its keys as they are stored, and only the known columns. A
-// table without row ids has an index of its key, and a collation is declared in the table's statement.
+// table without row ids has an index of its key, and a collation is declared in the table's statement. A column
+// declared otherwise than the tester declares it, or named in another case, which the schema check does not compare,
+// may hold values of any type: 1001 and '1001' would be two keys to SQLite and one to the readers. Made anew, the
+// column holds them as the tester's does.
 bool TesterFile::IsPlain(const UnicodeString& table)
 {
+    if (fDeclaredOtherwise.contains(table))
+        return false;
     fCheckQuery.GetSQL()->SetText(L"SELECT sql NOT LIKE '%COLLATE%' AND NOT EXISTS (SELECT 1 FROM pragma_index_list('" +
                                   table + L"', 'main')) AND NOT EXISTS (SELECT 1 FROM pragma_table_xinfo('" + table +
                                   L"', 'main') WHERE hidden <> 0 OR name COLLATE NOCASE IN ('rowid', 'oid', '_rowid_'))"
@@ -390,6 +406,7 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
     UnicodeString findings;
     std::set<UnicodeString, TextLess>& present = fPresent[table];
     present.clear();
+    fDeclaredOtherwise.erase(table);
     fSelects.clear();
     fResultStatements.clear();
     fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
@@ -401,8 +418,11 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
         for (size_t i = 0; i < columns.size(); ++i) {
             findings += CheckColumnType(name, type, types[i], columns[i]);
             // SQLite finds a column whatever the case of its name.
-            if (SameText(name.GetAsString(), columns[i]))
+            if (SameText(name.GetAsString(), columns[i])) {
                 present.insert(columns[i]);
+                if (name.GetAsString() != columns[i] || type.GetAsString() != types[i])
+                    fDeclaredOtherwise.insert(table);
+            }
         }
     }
     return findings;

@@ -47,7 +47,7 @@ public:
     /// Makes each table that is read anew from one full read of its known columns, in one transaction: a table with row
     /// ids, in the file's order of rows, with the declared types that the check found and no collation, key or
     /// constraint. A table that has row ids, no index, no collation, no generated column and no column named like the
-    /// row id is kept.
+    /// row id is kept where each known column that it has is named and declared exactly as the tester's.
     void RebuildTables();
     /// Raises, naming the table and the value, where a customer number or an ID number is not valid UTF-8 text, or a
     /// test number neither a number nor empty: read as text, two such keys could become one. The steps' keys are
@@ -92,8 +92,9 @@ public:
                                   const UnicodeString& manufacturer, const CResultHeader& test);
 
 private:
-    void DropWhatTheFileDeclares();
-    void DropVirtualColumns();
+    /// Both are true where virtual generated columns are left, which a constraint names.
+    bool DropWhatTheFileDeclares();
+    bool DropVirtualColumns();
     void RequirePagesFitTogether();
     bool IsPlain(const UnicodeString& table);
     /// The clause after the table's name that makes a read take the table's own rows, never those of an index.
@@ -124,6 +125,8 @@ private:
     bool fResultsIndexed = false;
     /// The known columns that the file's tables have, by table. A table that was not checked has them all.
     std::map<UnicodeString, std::set<UnicodeString, TextLess>, TextLess> fPresent;
+    /// The checked tables that have a known column under another spelling of its name, or of another declared type.
+    std::set<UnicodeString, TextLess> fDeclaredOtherwise;
     // Made from fPresent when first needed, and dropped whenever it changes: the steps are read for every test.
     std::map<std::type_index, UnicodeString> fSelects;
     /// By the text of the filter.

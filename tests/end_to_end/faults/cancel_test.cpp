@@ -162,6 +162,34 @@ TEST_F(Cancel, StopsAStatementThatSQLiteTakesLongOver)
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 
+// Here each row costs about half a second, spent in one call of a function that SQLite cannot stop.
+TEST_F(Cancel, StopsAStatementWhoseEveryRowIsCostly)
+{
+    // Declared once the rows are written, which would otherwise compute the column for each.
+    Tester("ALTER TABLE tblResults RENAME TO Written;"
+           "CREATE TABLE tblResults (CustomerNumber VARCHAR2(50), IDNumber VARCHAR2(50), TestNumber INTEGER,"
+           " FunctionName VARCHAR2(50), Result VARCHAR2(50), OK VARCHAR2(10), TestTime INTEGER);"
+           "INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
+           " SELECT IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK FROM Written; DROP TABLE Written;"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)"
+           " INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, TestTime) SELECT 'X', '9', i, i FROM n;"
+           "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) ||"
+           " ', Remark VARCHAR2(128) GENERATED ALWAYS AS (length(trim(printf(''%.*c'', 10000 + TestTime, ''a''),"
+           " printf(''%.10000c'', ''b'') || ''a''))) VIRTUAL, CHECK (Remark >= 0))' WHERE name = 'tblResults'");
+    auto user = MakeUser();
+    const std::string before = Records();
+    CancelAfterShowing cancel(std::chrono::milliseconds(500));
+    user.Import(testerFile);
+    const auto ended = std::chrono::steady_clock::now();
+    const auto clicked = cancel.ClickedAt();
+    ASSERT_TRUE(clicked);
+    // The click is seen once the row that is computed is done. All of them take some twenty seconds.
+    EXPECT_LT(ended - *clicked, std::chrono::seconds(4)) << "The statement ran on after the click.";
+    ExpectNothingLeftOpen();
+    EXPECT_EQ(Records(), before);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
 TEST_F(Cancel, IsNoticedInALongExport)
 {
     Execute("INSERT INTO Customer (CUST_ID, CUST_NO) VALUES (1, '1');"

@@ -440,6 +440,52 @@ TEST_F(DamagedFile, IsImportedAsItsRowsSayWhateverItDeclaresBesideThem)
     }
 }
 
+/// A key column that the file declares otherwise than the tester, here without a type and so not compared by the schema
+/// check, holds a number and a text that read alike. Both are the one key that the tester's column would hold.
+TEST_F(DamagedFile, TakesEachKeyAsTheTestersColumnHoldsIt)
+{
+    // A test that passed, under the key of the failed test A/1/3.
+    Tester("INSERT INTO tblResultsHeader (IDNumber, CustomerNumber, TestNumber, TestDate, TestResult, TestingPerson,"
+           " DravimorIDString, TesterSerialNumber) VALUES ('A', '1', 3, '2024-01-04 08:00:00', 'OK', 'Ann', 'T', 'S');"
+           "INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
+           " VALUES ('A', '1', 3, 'S3PU', '230 V', 'OK'), ('A', '1', 3, 'S3PI', '0.2 mA', 'OK')");
+    const std::string sound = ReadFileBytes(testerFile);
+    ASSERT_TRUE(MakeUser().Import(testerFile));
+    const std::vector<UnicodeString> messages = TakeMessages();
+    ASSERT_THAT(messages, testing::ElementsAre(Says(L"passed over, as their customer, ID and test numbers")));
+    const std::string steps = Steps();
+
+    const std::string header = std::get<std::string>(
+        DevHost::Connection(testerFile).SelectValue("SELECT sql FROM sqlite_schema WHERE name = 'tblResultsHeader'"));
+    struct Variant {
+        std::string declared; // As the tester declares the column,
+        std::string odd;      // and as the file does.
+        std::string column;
+        std::string value; // The passed test's key, as that column holds it.
+    };
+    const Variant kVariants[] = {
+        {"\"CustomerNumber\" VARCHAR2(50)", "customerNumber", "customerNumber", "CAST(customerNumber AS INTEGER)"},
+        {"\"TestNumber\" INTEGER", "testNumber", "testNumber", "'3'"},
+        {"\"TestNumber\" INTEGER", "\"testNumber\" BLOB", "testNumber", "'3'"},
+    };
+    for (const Variant& variant : kVariants) {
+        SCOPED_TRACE(variant.odd);
+        std::string declared = header;
+        declared.replace(declared.find(variant.declared), variant.declared.size(), variant.odd);
+        RestoreRecords();
+        WriteTesterFile(sound);
+        DevHost::Connection(testerFile)
+            .ExecuteScript("ALTER TABLE tblResultsHeader RENAME TO Tests; " + declared +
+                           "; INSERT INTO tblResultsHeader SELECT * FROM Tests; DROP TABLE Tests;"
+                           " UPDATE tblResultsHeader SET " +
+                           variant.column + " = " + variant.value + " WHERE TestDate = '2024-01-04 08:00:00'");
+        EXPECT_TRUE(MakeUser().Import(testerFile));
+        EXPECT_EQ(TakeMessages(), messages);
+        EXPECT_EQ(Steps(), steps);
+        ExpectNothingLeftOpen();
+    }
+}
+
 /// Two keys that differ in their bytes are two keys: a file whose keys are not text would have them read alike.
 TEST_F(DamagedFile, IsRefusedWhenItsKeysAreNotText)
 {
