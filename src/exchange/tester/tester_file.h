@@ -34,9 +34,10 @@ public:
     /// Raises when a table that the import reads is missing, or when any of the five names something else than a
     /// table: a view could give any rows, and endless ones.
     void RequireTables();
-    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises when its pages do not fit
-    /// together. SQLite reads past much of such damage, and would give rows with values missing or changed, or no rows
-    /// at all, as if the file were sound.
+    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises, naming it, where such a
+    /// column stays, which a constraint names, and when the file's pages do not fit together. SQLite reads past much
+    /// of such damage, and would give rows with values missing or changed, or no rows at all, as if the file were
+    /// sound.
     void CheckStructure();
     /// Warns of columns whose declared type is not the expected one, and is then false. Notes which columns the file
     /// has. Calls `step` after each table.
@@ -91,9 +92,9 @@ public:
                                   const UnicodeString& manufacturer, const CResultHeader& test);
 
 private:
-    /// Both are true where virtual generated columns are left, which a constraint names.
-    bool DropWhatTheFileDeclares();
-    bool DropVirtualColumns();
+    void DropWhatTheFileDeclares();
+    void DropVirtualColumns();
+    void RefuseComputedColumns();
     void RequirePagesFitTogether();
     bool IsPlain(const UnicodeString& table);
     /// The clause after the table's name that makes a read take the table's own rows, never those of an index.
