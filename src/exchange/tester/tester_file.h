@@ -46,7 +46,7 @@ public:
     /// tester did not write. Any other column may be missing, and reads as empty.
     void RequireColumns() const;
     /// Makes each table that is read anew from one full read of its known columns, in one transaction: a table with row
-    /// ids, in the file's order of rows, with the declared types that the check found and no collation, key or
+    /// ids, in the file's order of rows, with the tester's names and declared types and no collation, key or
     /// constraint. A table that has row ids, no index, no collation, no generated column and no column named like the
     /// row id is kept where each known column that it has is named and declared exactly as the tester's.
     void RebuildTables();
