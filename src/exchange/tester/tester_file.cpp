@@ -130,21 +130,17 @@ bool TesterFile::PrepareWorkingCopy(const std::function<void()>& step)
 
 void TesterFile::CheckStructure()
 {
-    bool computesColumns = false;
     try {
-        computesColumns = DropWhatTheFileDeclares();
+        DropWhatTheFileDeclares();
     } catch (const EDatabaseError&) {
         // Dropping an index frees its pages, and so meets damage there before the check does. The check then tells
-        // damage from any other failure.
+        // damage from any other failure, unless the file's virtual columns, which are not dropped yet, refuse it.
+        RefuseComputedColumns();
         RequirePagesFitTogether();
         throw;
     }
-    // The check computes such a column for every row, in one step of SQLite's machine, which may take long: a cancel
-    // is then seen once the row at hand is done.
-    if (computesColumns)
-        fConnection.WatchEveryStep([&] { RequirePagesFitTogether(); });
-    else
-        RequirePagesFitTogether();
+    RefuseComputedColumns();
+    RequirePagesFitTogether();
 }
 
 // Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
@@ -160,9 +156,19 @@ void TesterFile::RequirePagesFitTogether()
         throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
 }
 
-// The structure check computes a virtual generated column for every row, to check its type, and a column cannot be
-// dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
-bool TesterFile::DropWhatTheFileDeclares()
+namespace {
+
+/// The rest of a statement that gives the file's virtual generated columns, each as `columns` of `tables`. Virtual
+/// tables are passed over, as the structure check passes them over: it reads no rows of theirs.
+constexpr wchar_t kVirtualColumns[] =
+    L" FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
+    " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%' AND columns.hidden = 2";
+
+} // namespace
+
+// The structure check would compute a virtual generated column for every row, to check its type, and a column cannot
+// be dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
+void TesterFile::DropWhatTheFileDeclares()
 {
     std::vector<UnicodeString> drops;
     // Indexes of constraints have no statement, and cannot be dropped; they go with their tables.
@@ -172,27 +178,22 @@ bool TesterFile::DropWhatTheFileDeclares()
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
         drops.push_back(fCheckQuery.GetField(0)->GetAsString());
     fCheckQuery.Close();
-    bool computesColumns = false;
     fConnection.WriteTogether([&] {
         for (const UnicodeString& drop : drops)
             fConnection.ExecSQL(drop);
-        computesColumns = DropVirtualColumns();
+        DropVirtualColumns();
     });
-    return computesColumns;
 }
 
-// A column that another one uses can be dropped once that one is gone. What still names one is a constraint: its check
-// then computes the column, which costs time only.
-bool TesterFile::DropVirtualColumns()
+// A column that another one uses can be dropped once that one is gone. What still names one is a constraint.
+void TesterFile::DropVirtualColumns()
 {
-    std::vector<UnicodeString> drops;
     for (bool dropped = true; dropped;) {
         dropped = false;
-        drops.clear();
+        std::vector<UnicodeString> drops;
         fCheckQuery.GetSQL()->SetText(
-            L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)"
-            " FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
-            " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%' AND columns.hidden = 2");
+            UnicodeString(L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)") +
+            kVirtualColumns);
         for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
             drops.push_back(fCheckQuery.GetField(0)->GetAsString());
         fCheckQuery.Close();
@@ -205,7 +206,23 @@ bool TesterFile::DropVirtualColumns()
             }
         }
     }
-    return !drops.empty();
+}
+
+// The check would compute such a column for every row, each in one call of the file's expression, which neither
+// SQLite nor the user's Cancel can stop: one row may take any time. The tester app writes no such column. Any that
+// stays refuses the file, and not only those that the check computes (in SQLite 3.40 those with a type or NOT NULL):
+// which they are is SQLite's choice, and may change with its version.
+void TesterFile::RefuseComputedColumns()
+{
+    fCheckQuery.GetSQL()->SetText(UnicodeString(L"SELECT tables.name, columns.name") + kVirtualColumns + L" LIMIT 1");
+    fCheckQuery.Execute();
+    const UnicodeString finding =
+        fCheckQuery.GetEof() ? UnicodeString()
+                             : FormatText(UiText(L"IDS_ComputedColumn").c_str(), fCheckQuery.GetField(0)->GetAsString(),
+                                          fCheckQuery.GetField(1)->GetAsString());
+    fCheckQuery.Close();
+    if (!finding.IsEmpty())
+        throw EDatabaseError(finding);
 }
 
 void TesterFile::RebuildTables()

@@ -34,9 +34,10 @@ public:
     /// Raises when a table that the import reads is missing, or when any of the five names something else than a
     /// table: a view could give any rows, and endless ones.
     void RequireTables();
-    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises when its pages do not fit
-    /// together. SQLite reads past much of such damage, and would give rows with values missing or changed, or no rows
-    /// at all, as if the file were sound.
+    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises, naming it, where such a
+    /// column stays, which a constraint names, and when the file's pages do not fit together. SQLite reads past much
+    /// of such damage, and would give rows with values missing or changed, or no rows at all, as if the file were
+    /// sound.
     void CheckStructure();
     /// Warns of columns whose declared type is not the expected one, and is then false. Notes which columns the file
     /// has. Calls `step` after each table.
@@ -45,7 +46,7 @@ public:
     /// tester did not write. Any other column may be missing, and reads as empty.
     void RequireColumns() const;
     /// Makes each table that is read anew from one full read of its known columns, in one transaction: a table with row
-    /// ids, in the file's order of rows, with the declared types that the check found and no collation, key or
+    /// ids, in the file's order of rows, with the tester's names and declared types and no collation, key or
     /// constraint. A table that has row ids, no index, no collation, no generated column and no column named like the
     /// row id is kept where each known column that it has is named and declared exactly as the tester's.
     void RebuildTables();
@@ -92,9 +93,9 @@ public:
                                   const UnicodeString& manufacturer, const CResultHeader& test);
 
 private:
-    /// Both are true where virtual generated columns are left, which a constraint names.
-    bool DropWhatTheFileDeclares();
-    bool DropVirtualColumns();
+    void DropWhatTheFileDeclares();
+    void DropVirtualColumns();
+    void RefuseComputedColumns();
     void RequirePagesFitTogether();
     bool IsPlain(const UnicodeString& table);
     /// The clause after the table's name that makes a read take the table's own rows, never those of an index.

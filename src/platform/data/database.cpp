@@ -2,7 +2,6 @@
 
 #include "platform/data/sqlite_client.h"
 #include "platform/rtl/format.h"
-#include "platform/rtl/scope_exit.h"
 
 namespace System {
 
@@ -84,14 +83,6 @@ void TUniConnection::WriteTogether(const std::function<void()>& changes)
         throw;
     }
     Commit();
-}
-
-void TUniConnection::WatchEveryStep(const std::function<void()>& work)
-{
-    const std::shared_ptr<SqliteDatabase> database = Database();
-    database->SetStepsBetweenLooks(1);
-    const ScopeExit restore([&] { database->SetStepsBetweenLooks(SqliteDatabase::kStepsBetweenLooks); });
-    work();
 }
 
 void TUniConnection::Commit()

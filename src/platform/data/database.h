@@ -43,10 +43,6 @@ class FRAMEWORK_API TUniConnection : public TComponent {
     /// Runs many changes in one transaction, which is far faster than a write to the disk for each. As without it,
     /// the changes made before an exception stay.
     void WriteTogether(const std::function<void()>& changes);
-    /// Runs `work` with the user's cancel looked at after each step of SQLite's machine, where a step may take long, as
-    /// where a statement computes what the file declares for each row. Where the steps are quick, a statement takes
-    /// about twice as long.
-    void WatchEveryStep(const std::function<void()>& work);
 
 private:
     friend class TCustomUniDataSet;

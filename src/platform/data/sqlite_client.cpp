@@ -53,13 +53,9 @@ SqliteDatabase::SqliteDatabase(const UnicodeString& clientLibrary, const Unicode
     Check(fClient.busy_timeout(handle, 1000));
     // Otherwise a quoted column name that the file lacks would be taken for a text.
     Check(fClient.db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
-    SetStepsBetweenLooks(kStepsBetweenLooks);
-}
-
-void SqliteDatabase::SetStepsBetweenLooks(int steps)
-{
-    // SQLite calls the handler where a loop of its machine goes round, once for each so many steps since the last call.
-    fClient.progress_handler(Handle(), steps, &SqliteDatabase::OnProgress, this);
+    // Some thousand steps of SQLite's machine take well under a millisecond, so a look at the clock costs nothing.
+    constexpr int kStepsBetweenCalls = 1000;
+    fClient.progress_handler(handle, kStepsBetweenCalls, &SqliteDatabase::OnProgress, this);
 }
 
 void SqliteDatabase::Check(int result)

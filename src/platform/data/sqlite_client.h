@@ -43,14 +43,6 @@ public:
     /// A statement that the user has stopped raises what the StatementWatch chooses.
     void Check(int result);
 
-    /// Some thousand steps of SQLite's machine take well under a millisecond, so a look at the clock after each
-    /// thousand costs nothing.
-    static constexpr int kStepsBetweenLooks = 1000;
-    /// How many steps pass between two looks at the StatementWatch. One step may be a call of a function that takes
-    /// long, and that nothing stops; after each step, such a call delays a cancel by itself alone. A look costs a few
-    /// nanoseconds, as much as a step or more.
-    void SetStepsBetweenLooks(int steps);
-
     /// Lets the StatementWatch stop what SQLite does until the object ends: preparing or running one statement.
     class Watched {
     public:
