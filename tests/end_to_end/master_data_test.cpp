@@ -118,7 +118,9 @@ TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
 
 // The host has a manufacturer and device kinds without a name, which the export writes as empty texts, and types that
 // the file cannot tell apart. Each device comes back to its own type; the tester's new ones take the oldest type of
-// the name whose manufacturer and kind the file names alike, and only a type name that none has is made.
+// the name whose manufacturer and kind the file names alike, and a type is made where none fits: for N4 and N5, which
+// name neither, a type of a named manufacturer or kind does not, and N5's takes a numbered name, as one of its name
+// without a manufacturer has another kind.
 TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
 {
     SetOption(L"Referesh import device data", GetParam());
@@ -144,17 +146,17 @@ TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
             Tester(
                 "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, DeviceDescription, Manufacturer, Type,"
                 " TestInterval) VALUES ('1', 'N1', 'Drill', '', 'VL 10', 12), ('1', 'N2', '', 'Tornex', 'WK 17', 12),"
-                " ('1', 'N3', '', '', 'ZZ 2', 12)");
+                " ('1', 'N3', '', '', 'ZZ 2', 12), ('1', 'N4', '', '', 'WK 17', 12), ('1', 'N5', '', '', 'VL 10', 12)");
         TestEveryDevice(round, "2025-0" + std::to_string(round) + "-01");
-        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 9")));
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 11")));
         // Its ID, number, type and serial number, and how many reports it has.
         std::string expected;
         for (const char* device : {"1|A|1|S1", "2|B|2|S2", "3|C|3|S3", "4|D|4|S4", "5|E|5|S5", "6|F|6|S6", "7|N1|1|___",
-                                   "8|N2|4|___", "9|N3|7|___"})
+                                   "8|N2|4|___", "9|N3|7|___", "10|N4|8|___", "11|N5|9|___"})
             expected += (expected.empty() ? "" : ";") + std::string(device) + "|" + std::to_string(round);
         EXPECT_EQ(devices(), expected);
         EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID FROM DevType WHERE TYPE_ID > 6"),
-                  "7|ZZ 2|-1|-1");
+                  "7|ZZ 2|-1|-1;8|WK 17|-1|-1;9|VL 10 (dup1) |-1|-1");
         if (!GetParam()) {
             EXPECT_EQ(Select("SELECT * FROM DevType WHERE TYPE_ID <= 6 ORDER BY TYPE_ID"), types);
         }
