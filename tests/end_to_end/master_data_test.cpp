@@ -438,8 +438,9 @@ class LeadingZeros : public MasterData, public testing::WithParamInterface<Numbe
 
 // Two host customers of one name are numbered 0042 and 42, which are one number in the plain form. Each has a device
 // Z1, and 42 a Z2 as well; they differ in serial number, city and e-mail. A customer of another name is numbered 042,
-// and the tester adds a customer of that name under 5. A round trip changes none of the host's records, whichever
-// customer's tests the file holds first, and makes customer 5 anew.
+// and the tester adds a customer of that name under 5. A Gamma 007 without a device, which the file does not list,
+// stands before the Gamma 7 that it lists; the tester adds a Delta 9 beside the host's Delta 09. A round trip changes
+// none of the host's records, whichever customer's tests the file holds first, and makes customers 5 and 9 anew.
 TEST_P(LeadingZeros, TellCustomersOfOneNameApartThroughARoundTrip)
 {
     const auto [refresh, descending] = GetParam();
@@ -449,18 +450,23 @@ TEST_P(LeadingZeros, TellCustomersOfOneNameApartThroughARoundTrip)
         INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, NAME1, CITY, E_MAIL)
         VALUES (1, '0042', 'Acme', 'Acme', 'Ulm', 'ulm@acme.example'),
                (2, '42', 'Acme', 'Acme', 'Bonn', 'bonn@acme.example'),
-               (3, '042', 'Beta', 'Beta', 'Kiel', 'kiel@beta.example');
+               (3, '042', 'Beta', 'Beta', 'Kiel', 'kiel@beta.example'),
+               (4, '007', 'Gamma', 'Gamma', 'Jena', 'jena@gamma.example'),
+               (5, '7', 'Gamma', 'Gamma', 'Gera', 'gera@gamma.example'),
+               (6, '09', 'Delta', 'Delta', 'Hof', 'hof@delta.example');
         INSERT INTO Device (DEV_NO, CUST_ID, F_HAZARD_CLASS, SERIAL_NO)
-        VALUES ('Z1', 1, 4, 'S1'), ('Z1', 2, 4, 'S2'), ('Z2', 2, 4, 'S3'), ('Z1', 3, 4, 'S4');)");
+        VALUES ('Z1', 1, 4, 'S1'), ('Z1', 2, 4, 'S2'), ('Z2', 2, 4, 'S3'), ('Z1', 3, 4, 'S4'), ('Z1', 5, 4, 'S5'),
+               ('Z1', 6, 4, 'S6');)");
     const std::string customers = Customers();
     const std::string devices = Devices();
-    RunRound(1,
-             "INSERT INTO tblCustomer (CustomerNumber, Name) VALUES ('5', 'Beta');"
-             "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, TestInterval) VALUES ('5', 'N1', 12)",
-             descending ? "CustomerNumber DESC" : "");
-    EXPECT_EQ(Customers("CUST_ID <= 3"), customers);
-    EXPECT_EQ(Devices("DEV_NO <> 'N1'"), devices);
-    EXPECT_EQ(Select("SELECT CUST_ID, CUST_NO, F_ACRONYM FROM Customer WHERE CUST_ID > 3"), "4|5|Beta");
+    RunRound(
+        1,
+        "INSERT INTO tblCustomer (CustomerNumber, Name) VALUES ('5', 'Beta'), ('9', 'Delta');"
+        "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, TestInterval) VALUES ('5', 'N1', 12), ('9', 'N2', 12)",
+        descending ? "CustomerNumber DESC" : "");
+    EXPECT_EQ(Customers("CUST_ID <= 6"), customers);
+    EXPECT_EQ(Devices("DEV_NO NOT LIKE 'N_'"), devices);
+    EXPECT_EQ(Select("SELECT CUST_NO, F_ACRONYM FROM Customer WHERE CUST_ID > 6 ORDER BY CUST_NO"), "5|Beta;9|Delta");
 }
 
 std::string NumberOptionsName(const testing::TestParamInfo<NumberOptions>& info)

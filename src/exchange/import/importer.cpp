@@ -146,7 +146,7 @@ Importer::RunTally Importer::Transfer(ImportRun& run, const CHeaderList& headers
                 const bool isUntold = filter.Text.IsEmpty() || use == SharedKeys::Use::kUntold;
                 CResultList results = deviceId == kNotFound || isUntold ? CResultList() : fFile.ReadResults(filter);
                 if (use == SharedKeys::Use::kFirstCopy)
-                    results = SharedKeys::WithoutCopies(results);
+                    results = sharedKeys.OneCopyOf(test, results);
                 if (!results.empty()) {
                     switch (reports.ImportTestReport(test, results, deviceId)) {
                     case ReportOutcome::kStored: ++tally.stored; break;

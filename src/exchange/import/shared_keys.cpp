@@ -10,9 +10,10 @@ SharedKeys::SharedKeys(const CHeaderList& sharing)
     std::map<Key, const CResultHeader*> first;
     for (const CResultHeader& test : sharing) {
         const auto [found, isNew] = first.try_emplace(KeyOf(test), &test);
-        Sharing& keySharing = fKeys.try_emplace(found->first, Sharing::kCopies).first->second;
+        KeySharing& key = fKeys[found->first];
+        ++key.headers;
         if (!isNew && !(*found->second == test))
-            keySharing = Sharing::kOthers;
+            key.sharing = Sharing::kOthers;
     }
 }
 
@@ -21,19 +22,25 @@ SharedKeys::Use SharedKeys::Take(const CResultHeader& test)
     const auto found = fKeys.find(KeyOf(test));
     if (found == fKeys.end())
         return Use::kOwn;
-    switch (found->second) {
-    case Sharing::kCopies: found->second = Sharing::kCopiesMet; return Use::kFirstCopy;
+    switch (found->second.sharing) {
+    case Sharing::kCopies: found->second.sharing = Sharing::kCopiesMet; return Use::kFirstCopy;
     case Sharing::kCopiesMet: return Use::kRepeated;
     default: return Use::kUntold;
     }
 }
 
-CResultList SharedKeys::WithoutCopies(const CResultList& rows)
+CResultList SharedKeys::OneCopyOf(const CResultHeader& test, const CResultList& rows) const
 {
+    const auto found = fKeys.find(KeyOf(test));
+    const std::size_t copies = found == fKeys.end() ? 1 : std::max<std::size_t>(found->second.headers, 1);
     // Compared as the reader took them, in all their columns. A test has few steps.
+    const auto count = [](const auto& range, const CResult& row) {
+        return static_cast<std::size_t>(std::ranges::count(range, row));
+    };
     CResultList kept;
     for (const CResult& row : rows)
-        if (std::ranges::find(kept, row) == kept.end())
+        if (count(kept, row) * copies <
+            count(rows, row)) // Fewer than the whole count divided by the copies, rounded up.
             kept.push_back(row);
     return kept;
 }

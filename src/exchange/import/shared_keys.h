@@ -22,18 +22,22 @@ public:
     /// What the test may take of its key's rows. Meant for the tests of one run, in their order.
     Use Take(const CResultHeader& test);
 
-    /// The rows of a kFirstCopy test, each that repeats another in every column once, in the order of their first
-    /// copies. A tester that sends a test twice writes its steps twice too; alike steps of a test written once are
-    /// never given here.
-    static CResultList WithoutCopies(const CResultList& rows);
+    /// The rows of one copy of a kFirstCopy test, in the order of the file. A tester that sends a test again writes
+    /// its steps again too: a row that is alike in every column to others is given as often as one copy of the header
+    /// has it, and at least once. Alike steps of a test written once are never given here.
+    CResultList OneCopyOf(const CResultHeader& test, const CResultList& rows) const;
 
 private:
     using Key = std::pair<CDeviceKey, int>;
     enum class Sharing { kCopies, kCopiesMet, kOthers };
+    struct KeySharing {
+        Sharing sharing = Sharing::kCopies;
+        std::size_t headers = 0;
+    };
 
     static Key KeyOf(const CResultHeader& test) { return {CDeviceKey::Of(test), test.TestNumber}; }
 
-    std::map<Key, Sharing> fKeys;
+    std::map<Key, KeySharing> fKeys;
 };
 
 } // namespace CVAPP

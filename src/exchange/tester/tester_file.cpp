@@ -96,6 +96,7 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
     if (!fConnection.GetConnected() && !path.IsEmpty()) {
         fResultsIndexed = false;
         fPresent.clear();
+        fDeclaredOtherwise.clear();
         fSelects.clear();
         fResultStatements.clear();
         ConnectToTesterFile(fConnection, path);
@@ -133,10 +134,12 @@ void TesterFile::CheckStructure()
         DropWhatTheFileDeclares();
     } catch (const EDatabaseError&) {
         // Dropping an index frees its pages, and so meets damage there before the check does. The check then tells
-        // damage from any other failure.
+        // damage from any other failure, unless the file's virtual columns, which are not dropped yet, refuse it.
+        RefuseComputedColumns();
         RequirePagesFitTogether();
         throw;
     }
+    RefuseComputedColumns();
     RequirePagesFitTogether();
 }
 
@@ -153,8 +156,18 @@ void TesterFile::RequirePagesFitTogether()
         throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
 }
 
-// The structure check computes a virtual generated column for every row, to check its type, and a column cannot be
-// dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
+namespace {
+
+/// The rest of a statement that gives the file's virtual generated columns, each as `columns` of `tables`. Virtual
+/// tables are passed over, as the structure check passes them over: it reads no rows of theirs.
+constexpr wchar_t kVirtualColumns[] =
+    L" FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
+    " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%' AND columns.hidden = 2";
+
+} // namespace
+
+// The structure check would compute a virtual generated column for every row, to check its type, and a column cannot
+// be dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
 void TesterFile::DropWhatTheFileDeclares()
 {
     std::vector<UnicodeString> drops;
@@ -172,17 +185,15 @@ void TesterFile::DropWhatTheFileDeclares()
     });
 }
 
-// A column that another one uses can be dropped once that one is gone. What still names one is a constraint: its check
-// then computes the column, which costs time only.
+// A column that another one uses can be dropped once that one is gone. What still names one is a constraint.
 void TesterFile::DropVirtualColumns()
 {
     for (bool dropped = true; dropped;) {
         dropped = false;
         std::vector<UnicodeString> drops;
         fCheckQuery.GetSQL()->SetText(
-            L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)"
-            " FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
-            " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%' AND columns.hidden = 2");
+            UnicodeString(L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)") +
+            kVirtualColumns);
         for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
             drops.push_back(fCheckQuery.GetField(0)->GetAsString());
         fCheckQuery.Close();
@@ -195,6 +206,23 @@ void TesterFile::DropVirtualColumns()
             }
         }
     }
+}
+
+// The check would compute such a column for every row, each in one call of the file's expression, which neither
+// SQLite nor the user's Cancel can stop: one row may take any time. The tester app writes no such column. Any that
+// stays refuses the file, and not only those that the check computes (in SQLite 3.40 those with a type or NOT NULL):
+// which they are is SQLite's choice, and may change with its version.
+void TesterFile::RefuseComputedColumns()
+{
+    fCheckQuery.GetSQL()->SetText(UnicodeString(L"SELECT tables.name, columns.name") + kVirtualColumns + L" LIMIT 1");
+    fCheckQuery.Execute();
+    const UnicodeString finding =
+        fCheckQuery.GetEof() ? UnicodeString()
+                             : FormatText(UiText(L"IDS_ComputedColumn").c_str(), fCheckQuery.GetField(0)->GetAsString(),
+                                          fCheckQuery.GetField(1)->GetAsString());
+    fCheckQuery.Close();
+    if (!finding.IsEmpty())
+        throw EDatabaseError(finding);
 }
 
 void TesterFile::RebuildTables()
@@ -242,9 +270,14 @@ UnicodeString TesterFile::OwnTreeOf(const UnicodeString& table)
 }
 
 // Such a table is read as it is: its rows by their row ids, its keys as they are stored, and only the known columns. A
-// table without row ids has an index of its key, and a collation is declared in the table's statement.
+// table without row ids has an index of its key, and a collation is declared in the table's statement. A column
+// declared otherwise than the tester declares it, or named in another case, which the schema check does not compare,
+// may hold values of any type: 1001 and '1001' would be two keys to SQLite and one to the readers. Made anew, the
+// column holds them as the tester's does.
 bool TesterFile::IsPlain(const UnicodeString& table)
 {
+    if (fDeclaredOtherwise.contains(table))
+        return false;
     fCheckQuery.GetSQL()->SetText(L"SELECT sql NOT LIKE '%COLLATE%' AND NOT EXISTS (SELECT 1 FROM pragma_index_list('" +
                                   table + L"', 'main')) AND NOT EXISTS (SELECT 1 FROM pragma_table_xinfo('" + table +
                                   L"', 'main') WHERE hidden <> 0 OR name COLLATE NOCASE IN ('rowid', 'oid', '_rowid_'))"
@@ -390,6 +423,7 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
     UnicodeString findings;
     std::set<UnicodeString, TextLess>& present = fPresent[table];
     present.clear();
+    fDeclaredOtherwise.erase(table);
     fSelects.clear();
     fResultStatements.clear();
     fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
@@ -401,8 +435,11 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
         for (size_t i = 0; i < columns.size(); ++i) {
             findings += CheckColumnType(name, type, types[i], columns[i]);
             // SQLite finds a column whatever the case of its name.
-            if (SameText(name.GetAsString(), columns[i]))
+            if (SameText(name.GetAsString(), columns[i])) {
                 present.insert(columns[i]);
+                if (name.GetAsString() != columns[i] || type.GetAsString() != types[i])
+                    fDeclaredOtherwise.insert(table);
+            }
         }
     }
     return findings;

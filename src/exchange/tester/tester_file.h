@@ -34,9 +34,10 @@ public:
     /// Raises when a table that the import reads is missing, or when any of the five names something else than a
     /// table: a view could give any rows, and endless ones.
     void RequireTables();
-    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises when its pages do not fit
-    /// together. SQLite reads past much of such damage, and would give rows with values missing or changed, or no rows
-    /// at all, as if the file were sound.
+    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises, naming it, where such a
+    /// column stays, which a constraint names, and when the file's pages do not fit together. SQLite reads past much
+    /// of such damage, and would give rows with values missing or changed, or no rows at all, as if the file were
+    /// sound.
     void CheckStructure();
     /// Warns of columns whose declared type is not the expected one, and is then false. Notes which columns the file
     /// has. Calls `step` after each table.
@@ -45,9 +46,9 @@ public:
     /// tester did not write. Any other column may be missing, and reads as empty.
     void RequireColumns() const;
     /// Makes each table that is read anew from one full read of its known columns, in one transaction: a table with row
-    /// ids, in the file's order of rows, with the declared types that the check found and no collation, key or
+    /// ids, in the file's order of rows, with the tester's names and declared types and no collation, key or
     /// constraint. A table that has row ids, no index, no collation, no generated column and no column named like the
-    /// row id is kept.
+    /// row id is kept where each known column that it has is named and declared exactly as the tester's.
     void RebuildTables();
     /// Raises, naming the table and the value, where a customer number or an ID number is not valid UTF-8 text, or a
     /// test number neither a number nor empty: read as text, two such keys could become one. The steps' keys are
@@ -93,6 +94,7 @@ public:
 private:
     void DropWhatTheFileDeclares();
     void DropVirtualColumns();
+    void RefuseComputedColumns();
     void RequirePagesFitTogether();
     bool IsPlain(const UnicodeString& table);
     /// The clause after the table's name that makes a read take the table's own rows, never those of an index.
@@ -123,6 +125,8 @@ private:
     bool fResultsIndexed = false;
     /// The known columns that the file's tables have, by table. A table that was not checked has them all.
     std::map<UnicodeString, std::set<UnicodeString, TextLess>, TextLess> fPresent;
+    /// The checked tables that have a known column under another spelling of its name, or of another declared type.
+    std::set<UnicodeString, TextLess> fDeclaredOtherwise;
     // Made from fPresent when first needed, and dropped whenever it changes: the steps are read for every test.
     std::map<std::type_index, UnicodeString> fSelects;
     /// By the text of the filter.

@@ -132,23 +132,20 @@ TEST_F(Cancel, AtAnyStepOfAnExportKeepsWhatWasWrittenAndClaimsNoSuccess)
     EXPECT_EQ(Records(), before);
 }
 
-// SQLite may take long over a single statement, here the check of the file's structure, which computes a costly column
-// that a constraint names for each of the results. A Cancel during it ends the command at once.
+// SQLite may take long over a single statement, here the check of the file's structure, which looks at each column
+// that must not be NULL in each row of a table that the file adds: 2000 columns in each of 300,000 rows, which hold
+// only their row ids and so take the columns' default. A Cancel during it ends the command at once.
 TEST_F(Cancel, StopsAStatementThatSQLiteTakesLongOver)
 {
-    const char* columns = "ProcedureName VARCHAR2(50), CustomerNumber VARCHAR2(50), IDNumber VARCHAR2(50),"
-                          " TestNumber INTEGER, ResultNumber INTEGER, ProcedureStepNumber INTEGER,"
-                          " FunctionName VARCHAR2(50), Picture VARCHAR2(50), Protocol BOOLEAN TRUE, WorstCase BOOLEAN,"
-                          " TestTime INTEGER, Parameter1 VARCHAR2(101), Parameter2 VARCHAR2(101),"
-                          " Parameter3 VARCHAR2(64), Parameter4 VARCHAR2(64), Min VARCHAR2(30), Max VARCHAR2(30),"
-                          " First VARCHAR2(30), Expected VARCHAR2(30), Result VARCHAR2(50), OK VARCHAR2(10)";
-    Tester(std::string("ALTER TABLE tblResults RENAME TO Written; CREATE TABLE tblResults (") + columns +
-           ", Remark VARCHAR2(128) GENERATED ALWAYS AS (length(replace(hex(zeroblob(100000 + TestTime)), '0', 'ab')))"
-           " VIRTUAL, CHECK (Remark > 0)); PRAGMA ignore_check_constraints = ON;"
-           "INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
-           " SELECT IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK FROM Written; DROP TABLE Written;"
-           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000)"
-           " INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, TestTime) SELECT 'X', '9', i, i FROM n");
+    std::string columns;
+    for (int column = 1; column < 2000; ++column)
+        columns += ", Column" + std::to_string(column) + " INTEGER NOT NULL DEFAULT 0";
+    // Declared once the rows are written, which would otherwise hold every column.
+    Tester("CREATE TABLE Wide (Id INTEGER PRIMARY KEY);"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000)"
+           " INSERT INTO Wide SELECT i FROM n;"
+           "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'CREATE TABLE Wide (Id INTEGER PRIMARY KEY" +
+           columns + ")' WHERE name = 'Wide'");
     auto user = MakeUser();
     const std::string before = Records();
     CancelAfterShowing cancel(std::chrono::milliseconds(500));

@@ -30,19 +30,29 @@ protected:
         file.ExecuteScript(script + "COMMIT");
     }
 
-    /// The sample as `script` changes it is refused with one message, which names what is wrong, and nothing is stored.
-    void ExpectRefused(const std::string& script, const wchar_t* message)
+    /// The file as `script` changes it is refused with one message, which names what is wrong, nothing is stored, and
+    /// the user's file stays as it is. Returns how long the import took.
+    std::chrono::steady_clock::duration ExpectRefused(std::string_view file, const std::string& script,
+                                                      const wchar_t* message)
     {
         SCOPED_TRACE(script);
         RestoreRecords();
         const std::string before = Records();
-        WriteTesterFile(sample);
+        WriteTesterFile(file);
         DevHost::Connection(testerFile).ExecuteScript(script);
+        const std::string bytes = ReadFileBytes(testerFile);
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(MakeUser().Import(testerFile));
+        const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(message)));
         EXPECT_TRUE(Records() == before);
+        EXPECT_TRUE(ReadFileBytes(testerFile) == bytes);
         ExpectNothingLeftOpen();
+        return took;
     }
+
+    /// The same for the sample.
+    void ExpectRefused(const std::string& script, const wchar_t* message) { ExpectRefused(sample, script, message); }
 
     void ExpectMessageOrCleanImport()
     {
@@ -176,6 +186,57 @@ TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
     };
     for (const auto& [script, message] : kChanges)
         ExpectRefused(script, message);
+}
+
+/// The structure check would compute such a column for every row, each in one call of the file's expression, which
+/// neither SQLite nor the user's Cancel can stop. The file is refused before any of it is computed.
+TEST_F(DamagedFile, IsRefusedAtOnceWhenItComputesAColumnThatCannotBeDropped)
+{
+    const std::string file = ReadFileBytes(testerFile);
+    static constexpr char kResultColumns[] =
+        "ProcedureName VARCHAR2(50), CustomerNumber VARCHAR2(50), IDNumber VARCHAR2(50), TestNumber INTEGER,"
+        " ResultNumber INTEGER, ProcedureStepNumber INTEGER, FunctionName VARCHAR2(50), Picture VARCHAR2(50),"
+        " Protocol BOOLEAN TRUE, WorstCase BOOLEAN, TestTime INTEGER, Parameter1 VARCHAR2(101),"
+        " Parameter2 VARCHAR2(101), Parameter3 VARCHAR2(64), Parameter4 VARCHAR2(64), Min VARCHAR2(30),"
+        " Max VARCHAR2(30), First VARCHAR2(30), Expected VARCHAR2(30), Result VARCHAR2(50), OK VARCHAR2(10)";
+    // The results without a remark, and `rows` more, each with its TestTime.
+    const auto results = [](int rows) {
+        return std::string("ALTER TABLE tblResults RENAME TO Written; CREATE TABLE tblResults (") + kResultColumns +
+               "); INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
+               " SELECT IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK FROM Written;"
+               " DROP TABLE Written; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(rows) +
+               ") INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, TestTime)"
+               " SELECT 'X', '9', i, i FROM n;";
+    };
+    // Declared once the rows are written, which would otherwise compute it for each, and named by a constraint, so
+    // that it cannot be dropped.
+    const auto computed = [](const std::string& table, const std::string& column, const std::string& constraint) {
+        return "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) || ', " +
+               column + " GENERATED ALWAYS AS " + constraint + ")' WHERE name = '" + table + "'";
+    };
+    const std::pair<std::string, const wchar_t*> kFiles[] = {
+        // Some milliseconds for each of many rows.
+        {results(4000) + computed("tblResults", "Remark VARCHAR2(128)",
+                                  "(length(replace(hex(zeroblob(100000 + TestTime)), ''0'', ''ab''))) VIRTUAL,"
+                                  " CHECK (Remark > 0)"),
+         L"In tblResults, the column Remark is computed"},
+        // Half a second for each row.
+        {results(40) + computed("tblResults", "Remark VARCHAR2(128)",
+                                "(length(trim(printf(''%.*c'', 10000 + TestTime, ''a''),"
+                                " printf(''%.10000c'', ''b'') || ''a''))) VIRTUAL, CHECK (Remark >= 0)"),
+         L"In tblResults, the column Remark is computed"},
+        // Ten seconds for each test.
+        {computed("tblResultsHeader", "Cost INTEGER NOT NULL",
+                  "(length(trim(printf(''%.500000c'', ''a''), printf(''%.10000c'', ''b'') || ''a''))) VIRTUAL,"
+                  " CHECK (Cost >= 0)"),
+         L"In tblResultsHeader, the column Cost is computed"},
+        // Neither typed nor NOT NULL, so that the check would not compute it, and in a table that is not read.
+        {computed("tblCompany", "Twice", "(1) VIRTUAL, CHECK (Twice > 0)"),
+         L"In tblCompany, the column Twice is computed"},
+    };
+    for (const auto& [script, message] : kFiles)
+        EXPECT_LT(ExpectRefused(file, script, message), std::chrono::seconds(2));
 }
 
 /// As an older tester's file: what it lacks is empty, and never what another table holds under that name.
@@ -436,6 +497,52 @@ TEST_F(DamagedFile, IsImportedAsItsRowsSayWhateverItDeclaresBesideThem)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         EXPECT_EQ(TakeMessages(), messages);
         EXPECT_TRUE(Steps() == steps);
+        ExpectNothingLeftOpen();
+    }
+}
+
+/// A key column that the file declares otherwise than the tester, here without a type and so not compared by the schema
+/// check, holds a number and a text that read alike. Both are the one key that the tester's column would hold.
+TEST_F(DamagedFile, TakesEachKeyAsTheTestersColumnHoldsIt)
+{
+    // A test that passed, under the key of the failed test A/1/3.
+    Tester("INSERT INTO tblResultsHeader (IDNumber, CustomerNumber, TestNumber, TestDate, TestResult, TestingPerson,"
+           " DravimorIDString, TesterSerialNumber) VALUES ('A', '1', 3, '2024-01-04 08:00:00', 'OK', 'Ann', 'T', 'S');"
+           "INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
+           " VALUES ('A', '1', 3, 'S3PU', '230 V', 'OK'), ('A', '1', 3, 'S3PI', '0.2 mA', 'OK')");
+    const std::string sound = ReadFileBytes(testerFile);
+    ASSERT_TRUE(MakeUser().Import(testerFile));
+    const std::vector<UnicodeString> messages = TakeMessages();
+    ASSERT_THAT(messages, testing::ElementsAre(Says(L"passed over, as their customer, ID and test numbers")));
+    const std::string steps = Steps();
+
+    const std::string header = std::get<std::string>(
+        DevHost::Connection(testerFile).SelectValue("SELECT sql FROM sqlite_schema WHERE name = 'tblResultsHeader'"));
+    struct Variant {
+        std::string declared; // As the tester declares the column,
+        std::string odd;      // and as the file does.
+        std::string column;
+        std::string value; // The passed test's key, as that column holds it.
+    };
+    const Variant kVariants[] = {
+        {"\"CustomerNumber\" VARCHAR2(50)", "customerNumber", "customerNumber", "CAST(customerNumber AS INTEGER)"},
+        {"\"TestNumber\" INTEGER", "testNumber", "testNumber", "'3'"},
+        {"\"TestNumber\" INTEGER", "\"testNumber\" BLOB", "testNumber", "'3'"},
+    };
+    for (const Variant& variant : kVariants) {
+        SCOPED_TRACE(variant.odd);
+        std::string declared = header;
+        declared.replace(declared.find(variant.declared), variant.declared.size(), variant.odd);
+        RestoreRecords();
+        WriteTesterFile(sound);
+        DevHost::Connection(testerFile)
+            .ExecuteScript("ALTER TABLE tblResultsHeader RENAME TO Tests; " + declared +
+                           "; INSERT INTO tblResultsHeader SELECT * FROM Tests; DROP TABLE Tests;"
+                           " UPDATE tblResultsHeader SET " +
+                           variant.column + " = " + variant.value + " WHERE TestDate = '2024-01-04 08:00:00'");
+        EXPECT_TRUE(MakeUser().Import(testerFile));
+        EXPECT_EQ(TakeMessages(), messages);
+        EXPECT_EQ(Steps(), steps);
         ExpectNothingLeftOpen();
     }
 }
