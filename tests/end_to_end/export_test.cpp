@@ -83,6 +83,23 @@ TEST_F(Export, SaysWhyItWroteNothing)
     EXPECT_EQ(ExportedFile(), L"");
 }
 
+// A device that the list shows twice is one device: written once and counted once, and nothing is left out.
+TEST_F(Export, WritesADeviceThatTheListShowsTwiceOnce)
+{
+    host.GetSettings().DeviceListSql =
+        "SELECT DEV_ID FROM Device UNION ALL SELECT DEV_ID FROM Device WHERE DEV_NO = '12'";
+    ExpectFileDialog(target);
+    ExpectDialog([](Dialog& message) {
+        EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONINFORMATION));
+        EXPECT_EQ(message.text, L"3 device(s) exported.");
+        message.result = mrOk;
+    });
+    host.RunCommand(205);
+    DevHost::Connection file(ExportedFile());
+    EXPECT_EQ(RowsOf(file, "SELECT IDNumber, CustomerNumber, FactoryNumber FROM tblIDNumbers ORDER BY IDNumber"),
+              "0||;1|23|;12|3|SN1");
+}
+
 // A long list of devices that the file cannot tell apart is cut short, so that the message fits on the screen.
 TEST_F(Export, NamesAtMostTwentyDevicesThatItLeftOut)
 {

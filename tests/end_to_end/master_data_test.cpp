@@ -118,7 +118,9 @@ TEST_P(TypesWithoutReferences, AreFoundAgainAfterARoundTrip)
 
 // The host has a manufacturer and device kinds without a name, which the export writes as empty texts, and types that
 // the file cannot tell apart. Each device comes back to its own type; the tester's new ones take the oldest type of
-// the name whose manufacturer and kind the file names alike, and only a type name that none has is made.
+// the name whose manufacturer and kind the file names alike, and a type is made where none fits: for N4 and N5, which
+// name neither, a type of a named manufacturer or kind does not, and N5's takes a numbered name, as one of its name
+// without a manufacturer has another kind.
 TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
 {
     SetOption(L"Referesh import device data", GetParam());
@@ -144,17 +146,17 @@ TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
             Tester(
                 "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, DeviceDescription, Manufacturer, Type,"
                 " TestInterval) VALUES ('1', 'N1', 'Drill', '', 'VL 10', 12), ('1', 'N2', '', 'Tornex', 'WK 17', 12),"
-                " ('1', 'N3', '', '', 'ZZ 2', 12)");
+                " ('1', 'N3', '', '', 'ZZ 2', 12), ('1', 'N4', '', '', 'WK 17', 12), ('1', 'N5', '', '', 'VL 10', 12)");
         TestEveryDevice(round, "2025-0" + std::to_string(round) + "-01");
-        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 9")));
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 11")));
         // Its ID, number, type and serial number, and how many reports it has.
         std::string expected;
         for (const char* device : {"1|A|1|S1", "2|B|2|S2", "3|C|3|S3", "4|D|4|S4", "5|E|5|S5", "6|F|6|S6", "7|N1|1|___",
-                                   "8|N2|4|___", "9|N3|7|___"})
+                                   "8|N2|4|___", "9|N3|7|___", "10|N4|8|___", "11|N5|9|___"})
             expected += (expected.empty() ? "" : ";") + std::string(device) + "|" + std::to_string(round);
         EXPECT_EQ(devices(), expected);
         EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID FROM DevType WHERE TYPE_ID > 6"),
-                  "7|ZZ 2|-1|-1");
+                  "7|ZZ 2|-1|-1;8|WK 17|-1|-1;9|VL 10 (dup1) |-1|-1");
         if (!GetParam()) {
             EXPECT_EQ(Select("SELECT * FROM DevType WHERE TYPE_ID <= 6 ORDER BY TYPE_ID"), types);
         }
@@ -323,6 +325,51 @@ TEST_P(DevicesThatTheFileCannotTellApart, AreNamedAndLeftOut)
 
 INSTANTIATE_TEST_SUITE_P(Export, DevicesThatTheFileCannotTellApart, testing::Values("German", "English"),
                          [](const auto& info) { return info.param; });
+
+// The list shows some of the host's devices. Customer 2 shares its short name and number with customer 1, who is
+// older, and so would take customer 2's tests in the import, and so does customer 6 without a short name for customer
+// 7, whose short name is empty. Customer 4 is the older of its name and number, and its tests come back to it. The
+// export leaves out only the devices of the customers whom the import would not find again, and with every refresh on,
+// a round trip changes nothing.
+TEST_F(MasterData, DevicesOfACustomerWhomAnOlderUnlistedOneWouldBeTakenForAreLeftOut)
+{
+    SetOption(L"Referesh import customer data", true);
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (1, '7', 'Acme', 'Ulm'),"
+            " (2, '7', 'Acme', 'Bonn'), (3, '8', 'Beta', 'Kiel'), (4, '9', 'Gamma', 'Jena'), (5, '9', 'Gamma', 'Gera'),"
+            " (6, '5', NULL, 'Hof'), (7, '5', '', 'Lahr');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12), (2, 'BM 2', 12);"
+            "INSERT INTO Device (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) VALUES (1, 'D1', 1, 1, 'S1'),"
+            " (2, 'D1', 2, 2, 'S2'), (3, 'D2', 2, 2, 'S3'), (4, 'Y', 3, 1, 'S4'), (5, 'G', 4, 1, 'S5'),"
+            " (6, 'G', 5, 2, 'S6'), (7, 'E', 6, 1, 'S7'), (8, 'E', 7, 2, 'S8')");
+    host.GetSettings().DeviceListSql = "SELECT DEV_ID FROM Device WHERE DEV_ID IN (2, 3, 4, 5, 8)";
+    const auto records = [&] {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, CITY FROM Customer") + " / " +
+               Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO FROM Device");
+    };
+    const std::string before = records();
+
+    ExportIntoTesterFile([&] {
+        ExpectDialog([&](Dialog& message) {
+            EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONWARNING));
+            EXPECT_TRUE(message.text.view().starts_with(L"2 of 5 devices exported.\n\n"))
+                << UTF8String(message.text).c_str();
+            EXPECT_TRUE(message.text.view().ends_with(L":\nAcme (7): D1\nAcme (7): D2\n(5): E"))
+                << UTF8String(message.text).c_str();
+            message.result = mrOk;
+        });
+    });
+    {
+        DevHost::Connection exported(testerFile);
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber, FactoryNumber FROM tblIDNumbers ORDER BY 1"),
+                  "8|Y|S4;9|G|S5");
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, Name FROM tblCustomer ORDER BY 1"), "8|Beta;9|Gamma");
+    }
+    TestEveryDevice(1, "2025-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 2")));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(Select("SELECT DEV_ID FROM TestReport ORDER BY 1"), "4;5");
+}
 
 // The file lists two customers of one name, each with a device of one ID number; the host has one customer of
 // another name, whom the file lists under another number.

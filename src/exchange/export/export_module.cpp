@@ -4,6 +4,8 @@
 #include "addin/texts.h"
 #include "addin/working_copy.h"
 #include "exchange/export/device_rows.h"
+#include "exchange/host_lookup.h"
+#include "exchange/host_text.h"
 #include "exchange/tester/tester_file.h"
 #include "host/add_in.h"
 #include "host/proxies/lists.h"
@@ -152,7 +154,7 @@ void TDataModule_Export::CollectListedDevices()
                 customerNumber = customer->row.CustomerNumber;
                 fCustomers[customerNumber] = customer->row;
                 if (const auto [first, isNew] = fCustomerIds.try_emplace(customerNumber, customer->id);
-                    !isNew && first->second != customer->id)
+                    isNew ? !IsFoundAgain(*customer) : first->second != customer->id)
                     fSharedNumbers.insert(customerNumber);
                 listed.customerId = customer->id;
                 listed.customerName = customer->row.Name;
@@ -172,6 +174,15 @@ void TDataModule_Export::CollectListedDevices()
         fProgress->QuickStep();
     }
     fProgress->StopProgress();
+}
+
+bool TDataModule_Export::IsFoundAgain(const DeviceRows::Customer& customer)
+{
+    const AnsiString number = ToHostNumber(customer.row.CustomerNumber);
+    AW::ARoObject* found = FindOldest(
+        fDatabase, HKRO::AwCCustomer::kClass, StorableText(customer.row.Name), CustomerByAcronym(), {},
+        [&](AW::ARoObject& record) { return AW::RoCast<HKRO::AwCCustomer>(&record)->GetCustNo() == number; });
+    return !found || AW::RoCast<HKRO::AwCCustomer>(found)->GetCustId() == customer.id;
 }
 
 void TDataModule_Export::LeaveOutUntold()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addin/dialogs/progress_dialog.h"
+#include "exchange/export/device_rows.h"
 #include "exchange/tester/rows.h"
 #include "host/generated/record_classes.h"
 #include "platform/data/database.h"
@@ -33,6 +34,9 @@ private:
     };
 
     void CollectListedDevices();
+    /// Whether a test that the file holds under the customer's number comes back to it. Of several host customers of
+    /// its short name and number, the import takes the oldest, whether listed or not.
+    bool IsFoundAgain(const DeviceRows::Customer& customer);
     /// Takes the devices that the file cannot tell apart out of those to write, and names them for the message.
     void LeaveOutUntold();
     /// As the message names it: its customer and its ID number.
@@ -65,6 +69,7 @@ private:
     // host devices or customers share those, a test of the tester's could come back to any of them.
     /// The host's customer of each number, the first that was listed.
     std::map<UnicodeString, std::int64_t> fCustomerIds;
+    /// Also those of a listed customer whose name and number an older host customer holds.
     std::set<UnicodeString> fSharedNumbers;
     /// Of each key that several devices share, how each of them is named to the user, by its id.
     std::map<CDeviceKey, std::map<std::int64_t, UnicodeString>> fSharedKeys;

@@ -16,7 +16,6 @@ using HKRO::AwCCustomer;
 
 namespace {
 
-constexpr int kAcronymField = 1;
 constexpr int kNumberField = 2;
 constexpr int kCountryNameField = 3;
 constexpr int kNameLineLength = 40;
@@ -48,12 +47,6 @@ AnsiString PlainNumber(const AnsiString& spelled)
         return spelled;
     __int64 number = 0;
     return IsWholeNumber(spelled, number) ? AnsiString(IntToStr(number)) : spelled;
-}
-
-const AW::CRoFieldNos& ByAcronym()
-{
-    static const AW::CRoFieldNos field(kAcronymField);
-    return field;
 }
 
 } // namespace
@@ -89,7 +82,7 @@ RecordId CustomerImport::ImportCustomer(const CResultHeader& test)
 AwCCustomer* CustomerImport::FindCustomer(const CCustomer& customer)
 {
     return Explaining(L"Unknown error while searching customer record:\n", [&]() -> AwCCustomer* {
-        AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, ByAcronym());
+        AwCCustomer* oldest = fRun.Find<AwCCustomer>(customer.Name, CustomerByAcronym());
         if (!oldest)
             return nullptr;
         const AnsiString number = ToHostNumber(customer.CustomerNumber);
@@ -108,19 +101,19 @@ AwCCustomer* CustomerImport::FindCustomer(const CCustomer& customer)
                        return other.customer != &customer && other.number == held;
                    });
         };
-        if (AwCCustomer* numbered = fRun.FindWhere<AwCCustomer>(customer.Name, ByAcronym(), {}, isNumbered))
+        if (AwCCustomer* numbered = fRun.FindWhere<AwCCustomer>(customer.Name, CustomerByAcronym(), {}, isNumbered))
             return numbered;
         const auto isFree = [&](const AwCCustomer& record) {
             return isOwn(record) && !IsClaimedByAnother(record.GetCustNo(), customer, heldNumbers);
         };
-        return isFree(*oldest) ? oldest : fRun.FindWhere<AwCCustomer>(customer.Name, ByAcronym(), {}, isFree);
+        return isFree(*oldest) ? oldest : fRun.FindWhere<AwCCustomer>(customer.Name, CustomerByAcronym(), {}, isFree);
     });
 }
 
 CustomerImport::HeldNumbers CustomerImport::NumbersHeldUnder(const UnicodeString& name)
 {
     HeldNumbers numbers;
-    fRun.FindWhere<AwCCustomer>(name, ByAcronym(), {}, [&](const AwCCustomer& record) {
+    fRun.FindWhere<AwCCustomer>(name, CustomerByAcronym(), {}, [&](const AwCCustomer& record) {
         numbers.insert(record.GetCustNo());
         return false;
     });

@@ -2,6 +2,7 @@
 
 #include "addin/settings/import_settings.h"
 #include "addin/texts.h"
+#include "exchange/host_lookup.h"
 #include "exchange/host_text.h"
 #include "host/generated/record_classes.h"
 #include "platform/rtl/exceptions.h"
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace CVAPP {
-
-/// The id of a host record.
-using RecordId = std::int64_t;
-inline constexpr RecordId kNotFound = 0;
-/// There was nothing to import, or nothing was created.
-inline constexpr RecordId kNoRecord = -1;
-
-/// Why the host refused the last call.
-UnicodeString LastHostError();
 
 /// Runs the work. A framework exception leaves it with the explanation in front of its message. The explanation is a
 /// text, or a function that makes it: the work of every test is explained, and its texts are only needed when it fails.
@@ -79,8 +71,9 @@ public:
     Record* FindWhere(const UnicodeString& name, const AW::CRoFieldNos& fields, std::initializer_list<RecordId> ids,
                       const std::function<bool(const Record&)>& accept)
     {
-        return AW::RoCast<Record>(Walk(Record::kClass, StorableText(name), fields, ids,
-                                       [&](AW::ARoObject& record) { return accept(*AW::RoCast<Record>(&record)); }));
+        return AW::RoCast<Record>(
+            FindOldest(fDatabase, Record::kClass, StorableText(name), fields, ids,
+                       [&](AW::ARoObject& record) { return accept(*AW::RoCast<Record>(&record)); }));
     }
     /// The same by an ID number or a customer number, in the spelling of numbers.
     template <typename Record>
@@ -125,9 +118,6 @@ public:
 private:
     AW::ARoObject* Find(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
                         std::initializer_list<RecordId> ids);
-    AW::ARoObject* Walk(HKRO::EClass classNo, const UnicodeString& storedText, const AW::CRoFieldNos& fields,
-                        std::initializer_list<RecordId> ids,
-                        const std::function<bool(AW::ARoObject&)>& accept = nullptr);
 
     /// A look-up by class, fields, text and ids.
     using LookUp = std::tuple<HKRO::EClass, std::vector<int>, UnicodeString, std::vector<RecordId>>;
