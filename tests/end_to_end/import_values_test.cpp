@@ -19,6 +19,20 @@ protected:
         AddDevice("A", "1");
     }
 
+    /// Tests 1 and 2 of device A, each with its one step.
+    void AddTwoTests()
+    {
+        AddCustomerWithDevice();
+        AddTest("A", "1", 1, "2024-01-01 08:00:00");
+        AddTest("A", "1", 2, "2024-01-02 08:00:00");
+    }
+
+    /// The stored steps' columns, as "a|b;c|d" in the order of storing.
+    std::string StoredSteps(const std::string& columns)
+    {
+        return Select("SELECT " + columns + " FROM TestReportItem JOIN TestRslt USING (ITEM_ID) ORDER BY ITEM_ID");
+    }
+
     void AddFullRecords()
     {
         Tester(R"(
@@ -281,9 +295,7 @@ TEST_F(ImportValues, TestsThatTheirKeyDoesNotTellApartTakeNoStepsOfOneAnother)
 // of a test that was written once are all stored.
 TEST_F(ImportValues, ATestWrittenTwiceWholeIsStoredWithEachStepOnce)
 {
-    AddCustomerWithDevice();
-    AddTest("A", "1", 1, "2024-01-01 08:00:00");
-    AddTest("A", "1", 2, "2024-01-02 08:00:00");
+    AddTwoTests();
     Tester("INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
            " VALUES ('A', '1', 1, 'S3PI', '0.2 mA', 'OK');"
            "UPDATE tblResults SET ResultNumber = rowid WHERE TestNumber = 1;"
@@ -291,17 +303,13 @@ TEST_F(ImportValues, ATestWrittenTwiceWholeIsStoredWithEachStepOnce)
            "INSERT INTO tblResultsHeader SELECT * FROM tblResultsHeader WHERE TestNumber = 1;"
            "INSERT INTO tblResults SELECT * FROM tblResults WHERE TestNumber = 1");
     EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 2"));
-    EXPECT_EQ(Select("SELECT REPORT_ID, ITEM_NO, RSLT_VALUE, UNIT FROM TestReportItem JOIN TestRslt USING (ITEM_ID)"
-                     " ORDER BY ITEM_ID"),
-              "1|1|1|V;1|3|0.2|mA;2|0|2|V;2|0|2|V");
+    EXPECT_EQ(StoredSteps("REPORT_ID, ITEM_NO, RSLT_VALUE, UNIT"), "1|1|1|V;1|3|0.2|mA;2|0|2|V;2|0|2|V");
 }
 
 // A step that the tester took twice in one test, alike in every column, is twice in each copy of that test.
 TEST_F(ImportValues, ATestWrittenMoreThanOnceWholeKeepsEachStepAsOftenAsOneCopyHasIt)
 {
-    AddCustomerWithDevice();
-    AddTest("A", "1", 1, "2024-01-01 08:00:00");
-    AddTest("A", "1", 2, "2024-01-02 08:00:00");
+    AddTwoTests();
     // Test 1 has the steps 1 V, 0.2 mA, 0.2 mA and is written twice; test 2 has 2 V twice and is written three times.
     Tester("INSERT INTO tblResults (IDNumber, CustomerNumber, TestNumber, FunctionName, Result, OK)"
            " VALUES ('A', '1', 1, 'S3PI', '0.2 mA', 'OK'), ('A', '1', 1, 'S3PI', '0.2 mA', 'OK');"
@@ -311,9 +319,7 @@ TEST_F(ImportValues, ATestWrittenMoreThanOnceWholeKeepsEachStepAsOftenAsOneCopyH
            "INSERT INTO tblResultsHeader SELECT * FROM tblResultsHeader WHERE TestNumber = 2 LIMIT 1;"
            "INSERT INTO tblResults SELECT * FROM tblResults WHERE TestNumber = 2 LIMIT 2");
     EXPECT_THAT(Import(), ElementsAre(L"Test reports imported: 2"));
-    EXPECT_EQ(Select("SELECT REPORT_ID, RSLT_VALUE, UNIT FROM TestReportItem JOIN TestRslt USING (ITEM_ID)"
-                     " ORDER BY ITEM_ID"),
-              "1|1|V;1|0.2|mA;1|0.2|mA;2|2|V;2|2|V");
+    EXPECT_EQ(StoredSteps("REPORT_ID, RSLT_VALUE, UNIT"), "1|1|V;1|0.2|mA;1|0.2|mA;2|2|V;2|2|V");
 }
 
 TEST_F(ImportValues, RowsThatHoldLittleButTheirKeysAreImportedOnce)
