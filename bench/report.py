@@ -9,9 +9,10 @@ from pathlib import Path
 
 SCRIPTS = Path(__file__).resolve().parent.parent / "scripts"
 SMALL, LARGE = 5_000, 50_000
-# The small file's figures are a few tenths of a second, which one busy moment can double: it is run more often, and
-# its least figures count. The large file's figures are the median of its runs.
-RUNS = {SMALL: 5, LARGE: 3}
+# Name: kind of generated file, its tests, and how often it is run. The small files' figures are a few tenths of a
+# second, which one busy moment can double: they are run more often, and their least figures count. The large file's
+# figures are the median of its runs. The file of one device has the small file's tests, all of one device.
+FILES = {"small": ("large", SMALL, 5), "large": ("large", LARGE, 3), "one_device": ("one", SMALL, 3)}
 # Host calls of the first import per test, by "Class.Method": a count, the same on every machine. Each limit lies less
 # than one call above the count, so that one call more for each test misses it. Functions that are called less than
 # once in two tests are summed up as "other".
@@ -57,21 +58,21 @@ def run(program, tester_file):
 
 
 def measure(program):
-    """The least of each figure for the small size, the median for the large one. The sizes take turns, so that a busy
-    spell hits both."""
-    runs = {SMALL: [], LARGE: []}
+    """The least of each figure for the small files, the median for the large one, by name of file. The files take
+    turns, so that a busy spell hits all of them."""
+    runs = {name: [] for name in FILES}
     with tempfile.TemporaryDirectory() as folder:
-        files = {tests: f"{folder}/{tests}.sqlite3" for tests in runs}
-        for tests, file in files.items():
-            subprocess.check_call([sys.executable, SCRIPTS / "make_tester_file.py", "large", file, str(tests)])
-        for turn in range(max(RUNS.values())):
-            for tests, file in files.items():
-                if turn < RUNS[tests]:
-                    runs[tests].append(run(program, file))
-                    print(f"{tests} tests:", runs[tests][-1], file=sys.stderr)
-    small, large = runs.values()
-    return ({name: min(each[name] for each in small) for name in small[0]},
-            {name: statistics.median(each[name] for each in large) for name in large[0]})
+        files = {name: f"{folder}/{name}.sqlite3" for name in FILES}
+        for name, (kind, tests, _) in FILES.items():
+            subprocess.check_call([sys.executable, SCRIPTS / "make_tester_file.py", kind, files[name], str(tests)])
+        for turn in range(max(count for *_, count in FILES.values())):
+            for name, (*_, count) in FILES.items():
+                if turn < count:
+                    runs[name].append(run(program, files[name]))
+                    print(f"{name}:", runs[name][-1], file=sys.stderr)
+    pick = {name: statistics.median if name == "large" else min for name in FILES}
+    return {name: {figure: pick[name](each[figure] for each in figures) for figure in figures[0]}
+            for name, figures in runs.items()}
 
 
 def call_rows(figures):
@@ -87,7 +88,8 @@ def call_rows(figures):
 
 
 def main(program):
-    small, large = measure(program)
+    figures = measure(program)
+    small, large, one_device = figures["small"], figures["large"], figures["one_device"]
     ratios = [
         (f"import of {LARGE:,} tests", large["import"], "floor", large["import_floor"], 7),
         (f"opening the grid on {LARGE:,} tests", large["grid"], "floor", large["grid_floor"], 5),
@@ -99,6 +101,9 @@ def main(program):
         (f"{name.replace('_', ' ')}, ten times the tests", large[name], f"{SMALL:,} tests", small[name], 12)
         for name in ("import", "second_import", "export")
     ]
+    # A device's tests must cost what the tests of many devices cost.
+    ratios.append((f"import of {SMALL:,} tests of one device", one_device["import"], "two to a device",
+                   small["import"], 2))
     ratios.append(("opening the grid, the file with two indexes", large["grid_opened_indexed"], "without",
                    large["grid_opened"], 2))
     # A limit below 2 is judged by hundredths.

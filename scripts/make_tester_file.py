@@ -3,6 +3,7 @@
 make_tester_file.py empty FILE          the template that an export copies
 make_tester_file.py sample FILE         a small, realistic file to try the add-in with
 make_tester_file.py large FILE TESTS    so many tests of ten steps, two to a device, for measuring
+make_tester_file.py one FILE TESTS      so many tests of ten steps of one device, a day apart, for measuring
 """
 
 import random
@@ -85,7 +86,15 @@ def add_test(database, chance, device, number, date, measurements):
         insert(database, "tblResults", **test, **step, ResultNumber=position, ProcedureStepNumber=position, Protocol=1)
 
 
-def fill(database, customers, devices, tests_of, measurements):
+def yearly(index, number, chance):
+    return datetime(2023 + number, 3, 3, 8) + timedelta(days=index % 200, seconds=chance.randrange(8 * 3600))
+
+
+def daily(_, number, chance):
+    return datetime(2010, 1, 1, 8) + timedelta(days=number, seconds=chance.randrange(8 * 3600))
+
+
+def fill(database, customers, devices, tests_of, measurements, date_of=yearly):
     chance = random.Random(1)
     add_customers(database, customers)
     for index in range(devices):
@@ -97,8 +106,7 @@ def fill(database, customers, devices, tests_of, measurements):
                FactoryNumber=f"SN{chance.randrange(10**7):07}", CableLength="1.5m", CableCrossection="1.5mm2",
                OCVoltage="230", InsulationTest="1", PETest="1" if protection == "SK I" else "0", Status=0)
         for number in range(1, tests_of(index) + 1):
-            date = datetime(2023 + number, 3, 3, 8) + timedelta(days=index % 200, seconds=chance.randrange(8 * 3600))
-            add_test(database, chance, device, number, date, measurements)
+            add_test(database, chance, device, number, date_of(index, number, chance), measurements)
 
 
 def main(kind, path, tests=0):
@@ -107,6 +115,8 @@ def main(kind, path, tests=0):
         fill(database, customers=4, devices=36, tests_of=lambda index: 1 + (index % 3 == 0), measurements=4)
     elif kind == "large":
         fill(database, customers=max(int(tests) // 250, 1), devices=int(tests) // 2, tests_of=lambda _: 2, measurements=8)
+    elif kind == "one":
+        fill(database, customers=1, devices=1, tests_of=lambda _: int(tests), measurements=8, date_of=daily)
     elif kind != "empty":
         sys.exit(__doc__)
     database.commit()

@@ -143,9 +143,9 @@ TEST_F(ImportValues, TheSecondTestOfADeviceAsksTheHostAgainOnlyForWhatTheTestHas
     for (const auto& [call, count] : one)
         second[call] -= count;
     // The customer, which is told apart from others of its name by what the run has given to whom; the device, as it is
-    // found, for its reports, for its next test date and for its state; and the device and the report, for its due
-    // date, as the test has changed them. Manufacturer, kind and type are known from the first test, and so are the
-    // settings, which have not changed.
+    // found, for its next test date and for its state; the report, as stored, and the first one, which the device
+    // names; and the device, for its due date, as the test has changed it. Manufacturer, kind and type are known from
+    // the first test, and so are the device's reports and the settings, which have not changed.
     EXPECT_EQ(second["_CRoDatabase.LoadRecord"], 7);
     EXPECT_EQ(second["_ARoObject.Save"], 3);
     EXPECT_EQ(second["CAddIn.GetAppVersionInfo"], 0);
@@ -463,6 +463,99 @@ TEST_F(ImportValues, AReportCorrectedInTheHostIsNotStoredAgain)
     EXPECT_EQ(Select("SELECT * FROM TestReport"), reports);
     EXPECT_EQ(Select("SELECT * FROM Device"), device);
     EXPECT_EQ(Select("SELECT total_changes()"), changes);
+}
+
+// A run reads a device's reports at its first test and adds those that it stores; it must end where runs that read them
+// afresh for every test end. Device A takes its tests in one run, in no order of dates, and device B the same tests
+// one run each. Both had reports before: an imported one, one of the host's own of a day alone, and one whose moment
+// the user has moved to the evening, which set the standard test or the due date of its day.
+TEST_F(ImportValues, ARunEndsWhereRunsOfOneTestEachEnd)
+{
+    AddCustomer("1", "Acme");
+    const auto planOf = [&](const std::string& device) {
+        const std::string where = " WHERE DEV_NO = '" + device + "'";
+        const std::string report = "(SELECT ifnull(EDBL_TIMESTAMP_1, '') || '@' || TEST_DATE FROM TestReport"
+                                   " WHERE REPORT_ID = ";
+        return Select("SELECT STATUS, LAST_SAFETY_TEST, NEXT_SAFETY_TEST, F_STATUS_OF_STANDARD_TEST,"
+                      " F_LAST_STANDARD_TEST, F_NEXT_STANDARD_TEST, " +
+                      report + "K_FIRST_REPORT_ID), " + report + "K_PREV_REPORT_ID), " + report +
+                      "K_LAST_REPORT_ID) FROM Device" + where) +
+               " / " +
+               Select("SELECT TEST_DATE, EDBL_TIMESTAMP_1, FINAL_RSLT, F_NEXT_TEST_DATE, K_TASK_ID,"
+                      " K_DUE_DATE_ID IS NOT NULL FROM TestReport JOIN Device USING (DEV_ID)" +
+                      where + " ORDER BY TEST_DATE, EDBL_TIMESTAMP_1") +
+               " / " +
+               Select("SELECT K_TASK_KIND_ID, F_USER_STATUS, F_STATUS, F_LAST_DATE, F_DATE FROM DeviceDueDate"
+                      " JOIN Device USING (DEV_ID)" +
+                      where);
+    };
+    Execute("INSERT INTO DeviceTask (K_ID, K_TASK_KIND_ID, F_AUTO_UPDATE, F_DSGN, F_INTERVAL_0, F_INTERVAL_UNIT_0)"
+            " VALUES (8, 2, 1, 'Check', 6, 2);"
+            "INSERT INTO DeviceTaskListItem (TYPE_ID, K_TASK_ID) VALUES (1, 8)");
+    // The standard test, and a task kind.
+    for (const int taskKindEntry : {0, 2}) {
+        SCOPED_TRACE(taskKindEntry);
+        const std::string a = "A" + std::to_string(taskKindEntry), b = "B" + std::to_string(taskKindEntry);
+        const auto clearTests = [&] { Tester("DELETE FROM tblResultsHeader; DELETE FROM tblResults"); };
+        for (const std::string& device : {a, b}) {
+            AddDevice(device, "1");
+            AddTest(device, "1", 1, "2022-09-01 10:00:00");
+        }
+        ImportAsTaskKind(taskKindEntry);
+        clearTests();
+        for (const std::string& device : {a, b}) {
+            const std::string id = "(SELECT DEV_ID FROM Device WHERE DEV_NO = '" + device + "')";
+            Execute("UPDATE DeviceDueDate SET F_USER_STATUS = 'X', F_STATUS = 4, F_LAST_DATE = '2024-06-03',"
+                    " F_DATE = '2024-06-03' WHERE DEV_ID = " +
+                    id +
+                    ";"
+                    "UPDATE Device SET F_STATUS_OF_STANDARD_TEST = 4, F_LAST_STANDARD_TEST = '2024-06-03',"
+                    " F_NEXT_STANDARD_TEST = '2024-06-03' WHERE DEV_ID = " +
+                    id +
+                    ";"
+                    "INSERT INTO TestReport (DEV_ID, FINAL_RSLT, TEST_DATE, F_NEXT_TEST_DATE, EDBL_TIMESTAMP_1,"
+                    " K_DUE_DATE_ID) VALUES (" +
+                    id + ", 0, '2023-03-01', '2024-03-01', NULL, NULL), (" + id +
+                    ", 3, '2024-06-03', '2024-06-03', '2024-06-03T18:00:00',"
+                    " (SELECT K_ID FROM DeviceDueDate WHERE DEV_ID = " +
+                    id + "))");
+        }
+        const auto importInBothWays = [&](const std::vector<std::tuple<int, std::string, std::string>>& tests) {
+            for (const auto& [number, date, result] : tests)
+                AddTest(a, "1", number, date, result);
+            const std::vector<UnicodeString> messages = ImportAsTaskKind(taskKindEntry);
+            clearTests();
+            for (const auto& [number, date, result] : tests) {
+                AddTest(b, "1", number, date, result);
+                ImportAsTaskKind(taskKindEntry);
+                clearTests();
+            }
+            EXPECT_EQ(planOf(a), planOf(b));
+            return messages;
+        };
+        // Earlier and later than the host's reports, the first test's moment again, and the day of the moved one at
+        // midnight, than which the moved one stays newer.
+        EXPECT_THAT(importInBothWays({{2, "2024-01-15 09:00:00", "OK"},
+                                      {3, "2021-05-01 08:00:00", "F"},
+                                      {4, "2022-09-01 10:00:00", "OK"},
+                                      {5, "2024-06-03", "OK"},
+                                      {6, "2023-03-01", "OK"}}),
+                    ElementsAre(AllOf(Says(L"imported: 4"), Says(L"not stored again: 1"))));
+        const std::string ofA = " JOIN Device USING (DEV_ID) WHERE DEV_NO = '" + a + "'";
+        EXPECT_EQ(taskKindEntry == 0 ? Select("SELECT F_STATUS_OF_STANDARD_TEST, date(F_LAST_STANDARD_TEST) FROM Device"
+                                              " WHERE DEV_NO = '" +
+                                              a + "'")
+                                     : Select("SELECT F_USER_STATUS, date(F_LAST_DATE) FROM DeviceDueDate" + ofA),
+                  taskKindEntry == 0 ? "4|2024-06-03" : "X|2024-06-03");
+        EXPECT_EQ(Select("SELECT F.TEST_DATE, L.EDBL_TIMESTAMP_1 FROM Device JOIN TestReport F ON"
+                         " F.REPORT_ID = K_FIRST_REPORT_ID JOIN TestReport L ON L.REPORT_ID = K_LAST_REPORT_ID"
+                         " WHERE DEV_NO = '" +
+                         a + "'"),
+                  "2021-05-01T08:00:00|2024-06-03T18:00:00");
+        // Later on the moved one's day, the newest test, and one older than all.
+        importInBothWays(
+            {{7, "2024-06-03 12:00:00", "F"}, {8, "2025-02-01 07:30:00", "OK"}, {9, "2020-01-01 08:00:00", "OK"}});
+    }
 }
 
 // One message after each run says what became of its tests, also when none of them was stored.

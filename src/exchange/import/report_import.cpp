@@ -7,7 +7,7 @@
 #include "exchange/import/host_settings.h"
 #include "platform/forms/dialogs.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace CVAPP {
 
@@ -42,7 +42,6 @@ ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CR
             WarnNotSaved();
             return ReportOutcome::kNotStored;
         }
-        fStoredReports.insert(std::ranges::upper_bound(fStoredReports, reportId), reportId);
         UpdateDevice(deviceId, reportId);
         return ReportOutcome::kStored;
     });
@@ -53,15 +52,8 @@ ReportOutcome ReportImport::ImportTestReport(const CResultHeader& test, const CR
 bool ReportImport::HasReportOfTestDate(TDateTime testDate, RecordId deviceId)
 {
     return Explaining(Explanation(L"IDS_Ex_SearchReport"), [&] {
-        const AwCDevice* device = fRun.Database().LoadById<AwCDevice>(deviceId);
-        const auto* reports = device ? device->GetTestReportSet() : nullptr;
-        for (int i = 0, count = reports ? reports->GetCount() : 0; i < count; ++i) {
-            const AwCTestReport& report = ImportRun::Required(reports->GetItem(i));
-            if (report.GetEdblTimestamp1() == testDate &&
-                !std::ranges::binary_search(fStoredReports, report.GetReportId()))
-                return true;
-        }
-        return false;
+        const KnownReports* reports = fReports.Find(deviceId);
+        return reports && reports->HadBefore(testDate);
     });
 }
 
@@ -101,11 +93,16 @@ void ReportImport::WriteTester(AwCTestReport& report, const CResultHeader& test)
 
 void ReportImport::UpdateDevice(RecordId deviceId, RecordId reportId)
 {
-    fPlanning.UpdateDeviceTestState(deviceId);
-    auto* device = fRun.Database().LoadById<AwCDevice>(deviceId);
     auto* report = fRun.Database().LoadById<AwCTestReport>(reportId);
-    if (device && report)
-        fPlanning.UpdateDueDate(*device, *report);
+    const std::optional<DatedReport> dated = report ? std::optional(DatedReport(*report, reportId)) : std::nullopt;
+    if (dated)
+        fReports.AddStored(deviceId, *dated);
+    else
+        fReports.ForgetStored(deviceId, reportId);
+    fPlanning.UpdateDeviceTestState(deviceId, reportId, report);
+    auto* device = fRun.Database().LoadById<AwCDevice>(deviceId);
+    if (device && dated)
+        fPlanning.UpdateDueDate(deviceId, *device, *report, *dated);
     else
         fRun.NoteNotStored(LastHostError());
 }

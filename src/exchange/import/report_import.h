@@ -4,8 +4,6 @@
 #include "exchange/import/test_planning.h"
 #include "exchange/import/tester_memory.h"
 
-#include <vector>
-
 namespace CVAPP {
 
 /// Stands in the message of the exception that ends a run because the user cancelled a question.
@@ -24,7 +22,7 @@ enum class ReportOutcome {
 class ReportImport {
 public:
     ReportImport(ImportRun& run, RecordId taskKindId, const CFuncDscrMap& descriptions, TesterMemory& testers)
-        : fRun(run), fPlanning(run, taskKindId), fDescriptions(descriptions), fTesters(testers)
+        : fRun(run), fReports(run), fPlanning(run, fReports, taskKindId), fDescriptions(descriptions), fTesters(testers)
     {}
 
     ReportOutcome ImportTestReport(const CResultHeader& test, const CResultList& results, RecordId deviceId);
@@ -36,12 +34,10 @@ private:
     void UpdateDevice(RecordId deviceId, RecordId reportId);
 
     ImportRun& fRun;
+    DeviceReports fReports;
     TestPlanning fPlanning;
     const CFuncDscrMap& fDescriptions;
     TesterMemory& fTesters;
-    /// Those of this run, which say nothing about what the host had before it; in order. A set, with a node for each
-    /// report among the run's other blocks, made an import of 50,000 tests a fifth slower under Wine.
-    std::vector<RecordId> fStoredReports;
 };
 
 } // namespace CVAPP

@@ -5,38 +5,17 @@
 #include "exchange/import/host_settings.h"
 #include "foundation/dates/date_arithmetic.h"
 
+#include <array>
+
 namespace CVAPP {
 
 using namespace HKRO;
 
-/// A report with the moment of its test. The host's test date may hold the day alone, so the time stamps that the
-/// import writes decide between two tests of one day: a repair is often tested on the day of the failure.
-struct DatedReport {
-    explicit DatedReport(const AwCTestReport& report) : DatedReport(report, report.GetTestDate()) {}
-    /// Of a report whose date has been read.
-    DatedReport(const AwCTestReport& report, double date)
-        : report(&report), date(date), timestamp(report.GetEdblTimestamp1())
-    {}
-
-    bool IsOlderThan(const DatedReport& other) const
-    {
-        return date != other.date ? date < other.date : timestamp != 0 && timestamp < other.timestamp;
-    }
-
-    const AwCTestReport* report;
-    double date;
-    double timestamp;
-};
-
 namespace {
-
-constexpr int kReportIdField = 0;
-constexpr int kReportDeviceField = 1;
 
 // Columns that only this file reads.
 CCachedFieldNo gLastStandardTest("F_LAST_STANDARD_TEST");
 CCachedFieldNo gLastDate("F_LAST_DATE");
-CCachedFieldNo gDueDateId("K_DUE_DATE_ID");
 
 /// A test of the tester's day 0 has no date: the tester wrote none, and a date from it would be due in 1900.
 bool IsDated(TDateTime date)
@@ -79,68 +58,13 @@ std::optional<TDateTime> DateAfter(TDateTime date, TestInterval interval)
     }
 }
 
-struct ReportHistory {
-    explicit ReportHistory(const DatedReport& only) : first(only), latest(only) {}
-
-    /// Of two reports of the same moment, the one added later counts as the newer.
-    void Add(const DatedReport& report)
-    {
-        if (report.IsOlderThan(first))
-            first = report;
-        if (!report.IsOlderThan(latest))
-            previous = std::exchange(latest, report);
-        else if (!previous || !report.IsOlderThan(*previous))
-            previous = report;
-    }
-
-    DatedReport first;
-    DatedReport latest;
-    std::optional<DatedReport> previous;
-};
-
-/// Raises when the host gives no reports: the one just stored must be among them.
-ReportHistory ReadHistory(AW::CRoDatabase& database, RecordId deviceId)
-{
-    std::optional<ReportHistory> history;
-    AW::CRoCursor cursor(database, AwCTestReport::kClass);
-    static const AW::CRoFieldNos byDevice(kReportDeviceField), inOrderOfIds(kReportIdField);
-    if (cursor.Open4(AW::CRoKey(deviceId), byDevice, inOrderOfIds)) {
-        for (; !cursor.isEof(); cursor.Next()) {
-            const DatedReport report(ImportRun::Required(AW::RoCast<AwCTestReport>(cursor.getCurRecord())));
-            if (history)
-                history->Add(report);
-            else
-                history.emplace(report);
-        }
-    }
-    if (!history)
-        throw Exception(LastHostError());
-    cursor.Close();
-    return *history;
-}
-
-/// Whether the due date, or the standard test for a due date of kNotFound, was last set by a newer test than this one.
-bool IsSuperseded(const DatedReport& dated, const AwCDevice& device, RecordId dueDateId, TDateTime lastDate)
-{
-    if (lastDate != dated.date)
-        return lastDate > dated.date;
-    const AwCTestReportSet& reports = ImportRun::Required(device.GetTestReportSet());
-    for (int i = 0, count = reports.GetCount(); i < count; ++i) {
-        const AwCTestReport& other = ImportRun::Required(reports.GetItem(i));
-        const DatedReport rival(other);
-        if (rival.date == dated.date && dated.IsOlderThan(rival) &&
-            std::max(other.GetInt64(gDueDateId.Of(other)), kNotFound) == dueDateId)
-            return true;
-    }
-    return false;
-}
-
-void WriteResult(AwCDeviceDueDate& dueDate, const AnsiString& userStatus, const DatedReport& dated)
+void WriteResult(AwCDeviceDueDate& dueDate, const AnsiString& userStatus, const AwCTestReport& report,
+                 const DatedReport& dated)
 {
     dueDate.SetUserStatus(userStatus);
-    dueDate.SetStatus(ResultStatus(*dated.report));
+    dueDate.SetStatus(ResultStatus(report));
     dueDate.SetLastDate(dated.date);
-    dueDate.SetDate(dated.report->GetNextTestDate());
+    dueDate.SetDate(report.GetNextTestDate());
 }
 
 } // namespace
@@ -211,18 +135,30 @@ const AwCDeviceTask* TestPlanning::FindTask(const AwCDeviceTaskList* tasks) cons
     return nullptr;
 }
 
-void TestPlanning::UpdateDeviceTestState(RecordId deviceId)
+void TestPlanning::UpdateDeviceTestState(RecordId deviceId, RecordId storedId, const AwCTestReport* stored)
 {
     fRun.Attempt([&] {
         AwCDevice& device = ImportRun::Required(fRun.Database().LoadById<AwCDevice>(deviceId));
-        const ReportHistory history = ReadHistory(fRun.Database(), deviceId);
-        const AwCTestReport& latest = *history.latest.report;
-        device.SetFirstTestReport(history.first.report);
-        device.SetPrevTestReport(history.previous.value_or(history.latest).report);
+        const KnownReports* reports = fReports.Find(deviceId);
+        const ReportHistory* history = reports ? reports->History() : nullptr;
+        if (!history)
+            throw Exception(LastHostError()); // The one just stored must be among them.
+        // Each loaded once: most often the latest is the report just stored, and the first and the previous are one.
+        std::array<std::pair<RecordId, const AwCTestReport*>, 4> records{{{storedId, stored}}};
+        const auto record = [&](const DatedReport& dated) -> const AwCTestReport& {
+            auto slot =
+                std::ranges::find_if(records, [&](const auto& each) { return !each.second || each.first == dated.id; });
+            if (!slot->second)
+                *slot = {dated.id, &ImportRun::Required(fRun.Database().LoadById<AwCTestReport>(dated.id))};
+            return *slot->second;
+        };
+        device.SetFirstTestReport(&record(history->first));
+        device.SetPrevTestReport(&record(history->previous.value_or(history->latest)));
+        const AwCTestReport& latest = record(history->latest);
         device.SetLastTestReport(&latest);
         // Only where no report has a date is the latest one without: the device keeps the dates that it had then.
-        if (IsDated(history.latest.date)) {
-            device.SetLastSafety_Test(history.latest.date);
+        if (IsDated(history->latest.date)) {
+            device.SetLastSafety_Test(history->latest.date);
             device.SetNextSafety_Test(latest.GetNextTestDate());
         }
         device.SetStatus(DeviceStatus(latest));
@@ -230,15 +166,12 @@ void TestPlanning::UpdateDeviceTestState(RecordId deviceId)
     });
 }
 
-void TestPlanning::UpdateDueDate(AwCDevice& device, AwCTestReport& report)
+void TestPlanning::UpdateDueDate(RecordId deviceId, AwCDevice& device, AwCTestReport& report, const DatedReport& dated)
 {
-    const TDateTime testDate = report.GetTestDate();
-    if (!IsDated(testDate))
+    if (!IsDated(dated.date))
         return; // It tells nothing of when the device is due.
-    // Read once: nothing changes the report until its due date is named.
-    const DatedReport dated(report, testDate);
     if (fTaskKindId == kStandardTest)
-        return UpdateStandardTest(device, dated);
+        return UpdateStandardTest(deviceId, device, report, dated);
     AwCDeviceDueDates* dueDates = device.GetDeviceDueDates();
     if (!dueDates)
         return fRun.NoteNotStored(LastHostError());
@@ -246,25 +179,35 @@ void TestPlanning::UpdateDueDate(AwCDevice& device, AwCTestReport& report)
     AwCDeviceDueDate* dueDate = FindDueDate(*dueDates);
     if (!dueDate) {
         dueDate = &NewDueDate(device);
-        WriteResult(*dueDate, "I", dated);
+        WriteResult(*dueDate, "I", report, dated);
         if (!fRun.SaveOrNote(*dueDate))
             return;
         dueDates->AddItem(dueDate);
-    } else if (!IsSuperseded(dated, device, dueDate->GetId(), dueDate->GetDate(gLastDate.Of(*dueDate)))) {
-        WriteResult(*dueDate, "A", dated);
+    } else if (!IsSuperseded(deviceId, dated, dueDate->GetId(), dueDate->GetDate(gLastDate.Of(*dueDate)))) {
+        WriteResult(*dueDate, "A", report, dated);
         fRun.SaveOrNote(*dueDate);
     }
     report.SetDueDateId(dueDate->GetId());
-    fRun.SaveOrNote(report);
+    if (fRun.SaveOrNote(report))
+        fReports.SetDueDate(deviceId, dated, dueDate->GetId());
 }
 
-void TestPlanning::UpdateStandardTest(AwCDevice& device, const DatedReport& dated)
+/// Whether the due date, or the standard test for a due date of kNotFound, was last set by a newer test than this one.
+bool TestPlanning::IsSuperseded(RecordId deviceId, const DatedReport& dated, RecordId dueDateId, TDateTime lastDate)
 {
-    if (IsSuperseded(dated, device, kNotFound, device.GetDate(gLastStandardTest.Of(device))))
+    if (lastDate != dated.date)
+        return lastDate > dated.date;
+    return ImportRun::Required(fReports.Find(deviceId)).IsSupersededOnItsDay(dated, dueDateId);
+}
+
+void TestPlanning::UpdateStandardTest(RecordId deviceId, AwCDevice& device, const AwCTestReport& report,
+                                      const DatedReport& dated)
+{
+    if (IsSuperseded(deviceId, dated, kNotFound, device.GetDate(gLastStandardTest.Of(device))))
         return;
-    device.SetStatusOfStandardTest(ResultStatus(*dated.report));
+    device.SetStatusOfStandardTest(ResultStatus(report));
     device.SetLastStandardTest(dated.date);
-    device.SetNextStandardTest(dated.report->GetNextTestDate());
+    device.SetNextStandardTest(report.GetNextTestDate());
     fRun.SaveOrNote(device);
 }
 
