@@ -69,7 +69,7 @@ void KnownReports::SetDueDate(const DatedReport& report, RecordId dueDateId)
     fReports.insert(std::ranges::upper_bound(fReports, entry.Key(), {}, &Entry::Key), entry);
 }
 
-KnownReports* DeviceReports::Find(RecordId deviceId)
+const KnownReports* DeviceReports::Find(RecordId deviceId)
 {
     if (const auto known = fDevices.find(deviceId); known != fDevices.end())
         return &known->second;

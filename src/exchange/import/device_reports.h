@@ -69,7 +69,7 @@ private:
         RecordId dueDateId;
     };
 
-    /// Reports come in the order of their ids, but for one that the host has given a lower id than the others.
+    /// In the order of their ids. One that the host has given a lower id than another has the history worked out anew.
     void Add(const DatedReport& report, RecordId dueDateId, bool earlier);
     void SetDueDate(const DatedReport& report, RecordId dueDateId);
 
@@ -91,7 +91,7 @@ public:
     explicit DeviceReports(ImportRun& run) : fRun(run) {}
 
     /// Read at the first need; null where the host gives no such device, which is asked for again the next time.
-    KnownReports* Find(RecordId deviceId);
+    const KnownReports* Find(RecordId deviceId);
 
     /// A report that the run has stored, as the host gives it back.
     void AddStored(RecordId deviceId, const DatedReport& report);
