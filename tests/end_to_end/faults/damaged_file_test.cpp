@@ -211,7 +211,7 @@ TEST_P(DamagedFileInLanguage, IsRefusedAsDamagedWhereverSQLiteMeetsTheDamage)
     };
     std::string schemaFlipped = sample;
     schemaFlipped[schemaFlipped.find("CREATE TABLE") + 11] ^= 1;
-    // Dropping the index, which a column that the file computes needs gone first, meets the damage.
+    // Dropping the index meets the damage, while the file still has a column that it computes.
     std::string indexDamaged = changed("CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber);"
                                        " ALTER TABLE tblResults ADD COLUMN Padding GENERATED ALWAYS AS (1) VIRTUAL");
     std::fill_n(indexDamaged.begin() + static_cast<std::ptrdiff_t>(FirstLeafOf(indexDamaged, testerFile, "ResultKey")),
