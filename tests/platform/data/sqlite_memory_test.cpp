@@ -26,10 +26,11 @@ void Connect(TUniConnection& connection, const TempFolder& folder)
     connection.Connect();
 }
 
-/// SQLite's own entries to its allocator.
+/// SQLite's own entries to its allocator, in the DLL that a connection of its own has loaded.
 struct SqliteAllocator {
     SqliteAllocator()
     {
+        Connect(connection, folder);
         HMODULE sqlite = GetModuleHandleW(SqliteLibrary().c_str());
         const auto resolve = [&](auto& function, const char* name) {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
@@ -42,6 +43,8 @@ struct SqliteAllocator {
         resolve(free, "sqlite3_free");
     }
 
+    TempFolder folder;
+    TUniConnection connection;
     void* (*take)(std::uint64_t) = nullptr;
     void* (*resize)(void*, std::uint64_t) = nullptr;
     std::uint64_t (*size)(void*) = nullptr;
@@ -100,9 +103,6 @@ constexpr std::uint64_t kSizes[] = {1, 8, 100, 4080, 4088, 4089, 4096, 70'000};
 
 TEST(SqliteMemory, ABlockIsSizedMovedAndFreedWithTheMemoryManager)
 {
-    const TempFolder folder;
-    TUniConnection connection;
-    Connect(connection, folder);
     const SqliteAllocator sqlite;
     const HeldBlocks held;
     for (const std::uint64_t size : kSizes) {
@@ -138,14 +138,9 @@ TEST(SqliteMemory, ABlockIsSizedMovedAndFreedWithTheMemoryManager)
     }
 }
 
-} // namespace
-
 TEST(SqliteMemory, ABlockThatTheManagerRefusesIsOutOfMemoryToSqliteAndAFailedResizeKeepsTheBlock)
 {
-    const TempFolder folder;
-    TUniConnection connection;
-    Connect(connection, folder);
-    const SqliteAllocator sqlite;
+    SqliteAllocator sqlite;
     const HeldBlocks held;
     const std::uint64_t tooLarge = 2 * LargeBlocksRefused::kLimit;
     // From the pool and from the C library.
@@ -161,11 +156,13 @@ TEST(SqliteMemory, ABlockThatTheManagerRefusesIsOutOfMemoryToSqliteAndAFailedRes
             EXPECT_EQ(sqlite.resize(block, tooLarge), nullptr);
             EXPECT_EQ(sqlite.size(block), usable);
             EXPECT_TRUE(Holds(block, usable, 5));
-            EXPECT_THAT([&] { connection.ExecSQL(L"SELECT length(randomblob(2000000))"); },
+            EXPECT_THAT([&] { sqlite.connection.ExecSQL(L"SELECT length(randomblob(2000000))"); },
                         testing::ThrowsMessage<EDatabaseError>(testing::HasSubstr("out of memory")));
         }
         sqlite.free(block);
     }
     EXPECT_EQ(held.Bytes(), 0u);
-    EXPECT_NO_THROW(connection.ExecSQL(L"SELECT length(randomblob(2000000))"));
+    EXPECT_NO_THROW(sqlite.connection.ExecSQL(L"SELECT length(randomblob(2000000))"));
 }
+
+} // namespace
