@@ -371,6 +371,47 @@ TEST_F(MasterData, DevicesOfACustomerWhomAnOlderUnlistedOneWouldBeTakenForAreLef
     EXPECT_EQ(Select("SELECT DEV_ID FROM TestReport ORDER BY 1"), "4;5");
 }
 
+// The list shows the newer of two devices D1 at customer 1, and the newer of two devices D2 without a customer; device
+// E refers to a customer that the host does not have. The import would take the older device for either newer one, and
+// would ask for a customer for E and make it anew, so the export leaves those three out. With every refresh on, a round
+// trip changes nothing, and G comes back with its test.
+TEST_F(MasterData, DevicesThatTheImportWouldNotFindAgainAreLeftOut)
+{
+    SetOption(L"Referesh import customer data", true);
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (1, '7', 'Acme', 'Ulm');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12), (2, 'BM 2', 12);"
+            "INSERT INTO Device (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) VALUES (1, 'D1', 1, 1, 'S1'),"
+            " (2, 'D1', 1, 2, 'S2'), (3, 'D2', NULL, 1, 'S3'), (4, 'D2', NULL, 2, 'S4'), (5, 'E', 99, 1, 'S5'),"
+            " (6, 'G', 1, 1, 'S6')");
+    host.GetSettings().DeviceListSql = "SELECT DEV_ID FROM Device WHERE DEV_ID IN (2, 4, 5, 6)";
+    const auto records = [&] {
+        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, CITY FROM Customer") + " / " +
+               Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO FROM Device");
+    };
+    const std::string before = records();
+
+    ExportIntoTesterFile([&] {
+        ExpectDialog([&](Dialog& message) {
+            EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONWARNING));
+            EXPECT_TRUE(message.text.view().starts_with(L"1 of 4 devices exported.\n\n"))
+                << UTF8String(message.text).c_str();
+            EXPECT_TRUE(message.text.view().ends_with(L":\nAcme (7): D1\nNo customer: D2\nNo customer: E"))
+                << UTF8String(message.text).c_str();
+            message.result = mrOk;
+        });
+    });
+    {
+        DevHost::Connection exported(testerFile);
+        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber, FactoryNumber FROM tblIDNumbers ORDER BY 2"),
+                  "7|G|S6");
+    }
+    TestEveryDevice(1, "2025-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 1")));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(Select("SELECT DEV_ID FROM TestReport ORDER BY 1"), "6");
+}
+
 // The file lists two customers of one name, each with a device of one ID number; the host has one customer of
 // another name, whom the file lists under another number.
 TEST_F(MasterData, CustomersOfOneNameStayApartAndOneOfItsOwnNameIsFound)
