@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Runs the 32-bit development host with the 32-bit DLL through one import and one export, and checks the results.
+# Builds the product, runs its 32-bit development host with the 32-bit DLL through one import and one export, and checks
+# the results: under 32-bit Wine where the machine has it, else in the emulated guest that RUN32 names.
 source "$(dirname "$0")/common.sh"
 
+"$root/scripts/setup.sh"
+build win32
 job=$(mktemp -d)
 trap 'rm -rf "$job"' EXIT
 cp -r "$root/build/win32/stage/." "$job"
@@ -9,7 +12,7 @@ printf '%s\r\n' '@echo off' \
   'Bin\devhost.exe import Samples\sample.sqlite3 --data result --language en' 'if errorlevel 1 exit 1' \
   'Bin\devhost.exe export result --data result' 'if errorlevel 1 exit 1' >"$job/job.bat"
 
-emulator=$root/../shared/tools/run32
+emulator=${RUN32:-$root/../shared/tools/run32}
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
   (cd "$job" && QUILLON_WINEPREFIX= "$root/scripts/with_wine.sh" bash -c '"$WINE" cmd /c job.bat')
 elif [[ -x $emulator ]]; then

@@ -14,6 +14,18 @@ UnicodeString LastHostError()
     return reason.IsEmpty() ? UiText(L"IDS_HostRefused") : reason;
 }
 
+AnsiString ManufacturerNameOf(const HKRO::AwCDevType& type)
+{
+    const HKRO::AwCManufacturer* manufacturer = type.GetManufacturer();
+    return manufacturer ? manufacturer->GetAcronym() : AnsiString();
+}
+
+AnsiString KindNameOf(const HKRO::AwCDevType& type)
+{
+    const HKRO::AwCDevKind* kind = type.GetDevKind();
+    return kind ? kind->GetDscr() : AnsiString();
+}
+
 const AW::CRoFieldNos& CustomerByAcronym()
 {
     static const AW::CRoFieldNos fields(1);

@@ -27,6 +27,11 @@ AW::ARoObject* FindOldest(AW::CRoDatabase& database, HKRO::EClass classNo, const
 /// Whether a look-up by those values reads the records that match.
 bool WalksFor(const UnicodeString& storedText, std::initializer_list<RecordId> ids);
 
+/// The names of a type's manufacturer and device kind, as the export writes them and the import finds them again: an
+/// empty text for none.
+AnsiString ManufacturerNameOf(const HKRO::AwCDevType& type);
+AnsiString KindNameOf(const HKRO::AwCDevType& type);
+
 /// The field by which a customer is found: its short name.
 const AW::CRoFieldNos& CustomerByAcronym();
 

@@ -96,8 +96,8 @@ class Unattended(unittest.TestCase):
         cases = [
             (None, "warning: .*Prüfung 1.* not found"),
             (b"", "error: .*tblCustomer is missing"),
-            (b"Dear colleague,\n" * 100, "error: .*not a database"),
-            (SAMPLE.read_bytes()[:20000], "error: .*malformed"),
+            (b"Dear colleague,\n" * 100, "error: .*The tester file is damaged"),
+            (SAMPLE.read_bytes()[:20000], "error: .*The tester file is damaged"),
             (self.changed_sample("DROP TABLE tblResults"), "error: .*tblResults is missing"),
             (self.changed_sample("ALTER TABLE tblCustomer DROP ZIP", "ALTER TABLE tblCustomer ADD ZIP INTEGER"),
              "warning: .*ZIP: expected VARCHAR2.20., found INTEGER"),

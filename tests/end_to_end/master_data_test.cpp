@@ -203,6 +203,98 @@ TEST_P(TypesWithoutReferences, WhoseManufacturerOrKindHasNoNameAreFoundAgain)
 INSTANTIATE_TEST_SUITE_P(Import, TypesWithoutReferences, testing::Bool(),
                          [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
 
+/// Host master data that the file names alike, by the host's types; each type gets a device.
+struct Namesakes {
+    const char* name;
+    const char* records;
+};
+
+/// Whether the import refreshes the device data.
+class OwnMasterData : public MasterData, public testing::WithParamInterface<std::tuple<Namesakes, bool>> {};
+
+// Each device comes back to its own type, manufacturer and kind, although the oldest of their names, a type named by
+// the kind and protection class, or one of the names cut as the import stores them, would read alike. Two round trips
+// change no record.
+TEST_P(OwnMasterData, StaysWithEachDeviceThroughARoundTrip)
+{
+    const auto& [namesakes, refresh] = GetParam();
+    SetOption(L"Referesh import device data", refresh);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');" +
+            std::string(namesakes.records) +
+            ";INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO)"
+            " SELECT 'D' || TYPE_ID, 1, TYPE_ID, 'S' || TYPE_ID FROM DevType");
+    const auto records = [&] {
+        return Select("SELECT * FROM Manufacturer ORDER BY 1") + " / " + Select("SELECT * FROM DevKind ORDER BY 1") +
+               " / " +
+               Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL FROM DevType"
+                      " ORDER BY 1") +
+               " / " + Select("SELECT DEV_ID, DEV_NO, TYPE_ID FROM Device ORDER BY 1");
+    };
+    const std::string before = records();
+    for (int round = 1; round <= 2; ++round) {
+        RunRound(round);
+        EXPECT_EQ(records(), before) << "round " << round;
+    }
+}
+
+constexpr Namesakes kNamesakes[] = {
+    {"TypesOfOneNameManufacturerAndKind",
+     "INSERT INTO Manufacturer VALUES (1, 'Tornex'); INSERT INTO DevKind VALUES (1, 'Drill');"
+     "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL)"
+     " VALUES (1, 'TW1', 1, 1, 1, 24), (2, 'TW1', 1, 1, 2, 6)"},
+    {"ManufacturersOfOneName",
+     "INSERT INTO Manufacturer VALUES (1, 'Tornex'), (2, 'Tornex'); INSERT INTO DevKind VALUES (1, 'Drill');"
+     "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL)"
+     " VALUES (1, 'TW2', 1, 1, 1, 24), (2, 'TW2', 2, 1, 2, 6), (3, 'TW3', 2, 1, 2, 6)"},
+    {"KindsOfOneName",
+     "INSERT INTO Manufacturer VALUES (1, 'Tornex'); INSERT INTO DevKind VALUES (1, 'Drill'), (2, 'Drill');"
+     "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL)"
+     " VALUES (1, 'TW2', 1, 1, 1, 24), (2, 'TW2', 1, 2, 2, 6), (3, 'TW3', 1, 2, 2, 6)"},
+    {"TypesWithoutAName",
+     "INSERT INTO Manufacturer VALUES (1, 'Tornex'); INSERT INTO DevKind VALUES (1, 'Drill');"
+     "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL)"
+     " VALUES (1, NULL, 1, 1, 2, 24), (2, '', 1, 1, 2, 6)"},
+    // The two long type names differ after their 40th character.
+    {"NamesLongerThanTheImportStores",
+     "INSERT INTO Manufacturer VALUES"
+     " (1, 'Tornex Elektrowerkzeuge und Messtechnik für Industrie, Handwerk, Labor und Haushalt GmbH');"
+     "INSERT INTO DevKind VALUES (1, 'Drill');"
+     "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL)"
+     " VALUES (1, 'Akku-Bohrschrauber mit Schnellspannfutter, 18 V', 1, 1, 1, 24),"
+     "        (2, 'Akku-Bohrschrauber mit Schnellspannfutter, 36 V', 1, 1, 2, 6), (3, 'TW1', 1, 1, 2, 6)"},
+};
+
+std::string NamesakesName(const testing::TestParamInfo<OwnMasterData::ParamType>& info)
+{
+    const auto& [namesakes, refresh] = info.param;
+    return std::string(namesakes.name) + (refresh ? "Refreshing" : "Keeping");
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, OwnMasterData, testing::Combine(testing::ValuesIn(kNamesakes), testing::Bool()),
+                         NamesakesName);
+
+// The host has two manufacturers of one name. The tester gives D2 the other type name of its manufacturer and D3 a
+// name that its manufacturer has not, and adds two devices: a device keeps its manufacturer while the file names it,
+// and a new one takes the oldest of the name. Each takes the type of its name under its manufacturer, or a new one.
+TEST_F(MasterData, ADeviceWhoseTypeTheFileChangesKeepsItsManufacturer)
+{
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
+            "INSERT INTO Manufacturer VALUES (1, 'Tornex'), (2, 'Tornex'); INSERT INTO DevKind VALUES (1, 'Drill');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL)"
+            " VALUES (1, 'TW1', 1, 1, 1, 24), (2, 'TW1', 2, 1, 2, 6), (3, 'TW2', 2, 1, 2, 6);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) VALUES ('D1', 1, 1), ('D2', 1, 2), ('D3', 1, 3)");
+    RunRound(1, "UPDATE tblIDNumbers SET Type = 'TW2' WHERE IDNumber = 'D2';"
+                "UPDATE tblIDNumbers SET Type = 'TW4' WHERE IDNumber = 'D3';"
+                "INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, DeviceDescription, Manufacturer, Type, Class,"
+                " TestInterval) VALUES ('1', 'N1', 'Drill', 'Tornex', 'TW1', 'SK I', 24),"
+                " ('1', 'N2', 'Drill', 'Tornex', 'TW3', 'SK II', 12)");
+    EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID FROM Device ORDER BY DEV_NO"), "D1|1;D2|3;D3|4;N1|1;N2|5");
+    EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL FROM DevType"
+                     " ORDER BY 1"),
+              "1|TW1|1|1|1|24;2|TW1|2|1|2|6;3|TW2|2|1|2|6;4|TW4|2|1|2|6;5|TW3|1|1|2|12");
+}
+
 // The host holds some texts as null, which its export writes as empty ones: the tests of such a customer and device go
 // to them, and nothing is made anew.
 TEST_F(MasterData, RecordsWhoseTextsTheHostHoldsAsNullAreFoundAgain)

@@ -2,6 +2,7 @@
 
 #include "addin/tester_values.h"
 #include "addin/texts.h"
+#include "exchange/host_lookup.h"
 #include "exchange/host_text.h"
 #include "exchange/user_fields.h"
 #include "foundation/text/number_conversion.h"
@@ -38,16 +39,8 @@ constexpr struct {
     UnicodeString CDevice::*column;
     UnicodeString (*of)(const AwCDevType& type);
 } kTypeColumns[] = {
-    {&CDevice::DeviceDescription,
-     [](const AwCDevType& type) -> UnicodeString {
-         const AwCDevKind* kind = type.GetDevKind();
-         return kind ? kind->GetDscr() : AnsiString();
-     }},
-    {&CDevice::Manufacturer,
-     [](const AwCDevType& type) -> UnicodeString {
-         const AwCManufacturer* manufacturer = type.GetManufacturer();
-         return manufacturer ? manufacturer->GetAcronym() : AnsiString();
-     }},
+    {&CDevice::DeviceDescription, [](const AwCDevType& type) -> UnicodeString { return KindNameOf(type); }},
+    {&CDevice::Manufacturer, [](const AwCDevType& type) -> UnicodeString { return ManufacturerNameOf(type); }},
     {&CDevice::Type, [](const AwCDevType& type) -> UnicodeString { return type.GetTypeName(); }},
     {&CDevice::Class, [](const AwCDevType& type) { return ProtectionClassText(type.GetClassEquip()); }},
     {&CDevice::Standard, [](const AwCDevType& type) -> UnicodeString { return type.GetCeNo(); }},

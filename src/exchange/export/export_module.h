@@ -68,7 +68,7 @@ private:
     TUniTable* UniTable = nullptr;
 
     AW::CRoDatabase fDatabase{0, true};
-    /// Taken one by one from a heap that an import has left full of holes, the rows cost a fifth of the export.
+    /// The rows come from one buffer, not one by one from a heap that an import may have left full of holes.
     std::pmr::monotonic_buffer_resource fDeviceMemory;
     Devices fDevices{&fDeviceMemory};
     CCustomerMap fCustomers;

@@ -44,9 +44,7 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
     References references{.customer = customerId};
     if (!record || (refresh && !KeepsItsPlace(*record, device)))
         ImportPlace(device, references);
-    const RecordId manufacturerId = fMasterData.ImportManufacturer(device.Manufacturer);
-    const RecordId kindId = fMasterData.ImportDeviceKind(device.DeviceDescription);
-    references.type = fMasterData.ImportDeviceType(device, manufacturerId, kindId, record);
+    references.type = fMasterData.ImportDeviceType(device, record);
     return FindOrCreateInventoryDevice(device, record, references);
 }
 

@@ -51,8 +51,8 @@ private:
     AW::CRoDatabase& fDatabase;
     CFuncDscrMap fFuncDscr;
     CCustomerMap fCustomers;
-    /// Taken one by one from a heap that an import has left full of holes, the nodes took half the time of a grid
-    /// opened after an import.
+    /// The devices' nodes come from a pool of their own, not one by one from a heap that the host's records leave full
+    /// of holes, where each would cost a search.
     std::pmr::unsynchronized_pool_resource fDeviceMemory;
     CDeviceMap fDevices{&fDeviceMemory};
     TesterMemory fTesters;

@@ -2,6 +2,7 @@
 
 #include "addin/tester_values.h"
 #include "addin/texts.h"
+#include "exchange/host_lookup.h"
 #include "exchange/host_text.h"
 #include "foundation/text/number_conversion.h"
 #include "platform/rtl/format.h"
@@ -32,6 +33,13 @@ UnicodeString NumberedTypeName(const UnicodeString& name, int attempt)
 {
     const UnicodeString suffix = attempt == 0 ? UnicodeString() : FormatText(L" (dup%d) ", attempt);
     return name.SubString(1, kLongestTypeName - suffix.Length()) + suffix;
+}
+
+/// Whether the host's name is the one that the import would store for the file's text, spelled and cut alike. An
+/// empty text reads as a null one.
+bool ReadsAs(const AnsiString& stored, const UnicodeString& given, int longest = INT32_MAX)
+{
+    return StorableText(stored).SubString(1, longest) == StorableText(given).SubString(1, longest);
 }
 
 void SetIfPlainNumber(AwCDevType& type, void (AwCDevType::*set)(const double&), const UnicodeString& text)
@@ -154,17 +162,9 @@ bool MasterDataImport::Fits(const AwCDevType& type, const UnicodeString& name, c
         // As the host's key compares it, where a null reads as no record.
         return *wanted == kNoRecord ? id <= kNotFound : id == *wanted;
     };
-    const auto manufacturerName = [&] {
-        const AwCManufacturer* manufacturer = type.GetManufacturer();
-        return manufacturer ? manufacturer->GetAcronym() : AnsiString();
-    };
-    const auto kindName = [&] {
-        const AwCDevKind* kind = type.GetDevKind();
-        return kind ? kind->GetDscr() : AnsiString();
-    };
     return type.GetTypeName() == ToHostText(name) &&
-           refersTo(fit.manufacturer, type.GetManufacturerId(), manufacturerName) &&
-           refersTo(fit.kind, type.GetDevKindId(), kindName);
+           refersTo(fit.manufacturer, type.GetManufacturerId(), [&] { return ManufacturerNameOf(type); }) &&
+           refersTo(fit.kind, type.GetDevKindId(), [&] { return KindNameOf(type); });
 }
 
 AwCDevType* MasterDataImport::FindType(const UnicodeString& name, const TypeFit& fit)
@@ -182,25 +182,36 @@ AwCDevType* MasterDataImport::FindType(const UnicodeString& name, const TypeFit&
     return fRun.FindWhere<AwCDevType>(name, {kTypeNameField}, {}, fits);
 }
 
-RecordId MasterDataImport::ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId,
-                                            const AwCDevice* hostDevice)
+RecordId MasterDataImport::ImportDeviceType(CDevice& device, const AwCDevice* hostDevice)
 {
+    // The file names a device's master data as the export wrote them, and several of the host's may read alike: the
+    // oldest of a name would take the device to another's type, and a refresh would write into that. So the device's
+    // own serve wherever they read as the file names them, and the search only where they do not.
+    AwCDevType* own = hostDevice ? hostDevice->GetDevType() : nullptr;
+    const bool ownManufacturer = own && ReadsAs(ManufacturerNameOf(*own), device.Manufacturer, kLongestManufacturer);
+    const bool ownKind = own && ReadsAs(KindNameOf(*own), device.DeviceDescription);
+    // Where the file names none, none: a type made for such a row has none.
+    const RecordId manufacturerId = ownManufacturer && !device.Manufacturer.IsEmpty()
+                                        ? own->GetManufacturerId()
+                                        : ImportManufacturer(device.Manufacturer);
+    const RecordId kindId = ownKind && !device.DeviceDescription.IsEmpty() ? own->GetDevKindId()
+                                                                           : ImportDeviceKind(device.DeviceDescription);
+
     // The export writes a device without a type so. A type named by a blank would be made for it, and given to every
     // such device.
     if (device.Type.IsEmpty() && device.DeviceDescription.IsEmpty() && device.Class.IsEmpty())
         return kNoRecord;
     const UnicodeString wanted = TypeNameOf(device);
+    // The export writes an empty text for a type without a name, which the import would name by kind and class.
+    if (ownManufacturer && ownKind &&
+        (ReadsAs(own->GetTypeName(), wanted, kLongestTypeName) ||
+         (device.Type.IsEmpty() && own->GetTypeName().IsEmpty()))) {
+        const RecordId id = own->GetTypeId();
+        UpdateDeviceType(id, own, device);
+        return id;
+    }
     const TypeFit fit{device.Manufacturer.IsEmpty() ? Reference() : manufacturerId,
                       device.DeviceDescription.IsEmpty() ? Reference() : kindId};
-    // Where the file names no manufacturer or kind, several of the host's types may read alike, and each of their
-    // devices comes back to its own.
-    if (hostDevice && !(fit.manufacturer && fit.kind)) {
-        if (AwCDevType* own = hostDevice->GetDevType(); own && Fits(*own, NumberedTypeName(wanted, 0), fit)) {
-            const RecordId id = own->GetTypeId();
-            UpdateDeviceType(id, own, device);
-            return id;
-        }
-    }
     RecordId& known = fTypeIds[{wanted, fit}];
     if (known > kNotFound) {
         UpdateDeviceType(known, nullptr, device);

@@ -18,10 +18,11 @@ public:
     /// These two give kNoRecord for an empty text.
     RecordId ImportManufacturer(const UnicodeString& acronym);
     RecordId ImportDeviceKind(const UnicodeString& description);
-    /// When it creates a type, the device's row gets that type's name. kNoRecord for a device whose row names no type,
-    /// kind or protection class. `hostDevice` is the device that the host has for the row, if any.
-    RecordId ImportDeviceType(CDevice& device, RecordId manufacturerId, RecordId kindId,
-                              const HKRO::AwCDevice* hostDevice);
+    /// The type for a device's row, with its manufacturer and kind, each found or made. When it creates a type, the
+    /// row gets that type's name. kNoRecord for a row that names no type, kind or protection class. `hostDevice` is
+    /// the device that the host has for the row, if any: it keeps its own type, manufacturer and kind wherever they
+    /// read as the row names them.
+    RecordId ImportDeviceType(CDevice& device, const HKRO::AwCDevice* hostDevice);
 
 private:
     /// A type's manufacturer or kind as the file tells it: the id of the record found by its name, or nullopt where

@@ -76,6 +76,25 @@ UnicodeString TestCondition(const CResultHeader& test)
     return DeviceCondition(test) + L" AND " + KeyCondition(L"TestNumber", test.TestNumber == 0);
 }
 
+[[noreturn]] void RefuseAsDamaged()
+{
+    throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"), EDatabaseError::FileDamaged{});
+}
+
+/// Runs `work`. Where SQLite finds the file damaged, whatever it met, the user reads the add-in's words for that, in
+/// the user's language, and not SQLite's.
+template <typename Work>
+auto NamingDamage(const Work& work)
+{
+    try {
+        return work();
+    } catch (const EDatabaseError& error) {
+        if (error.IsFileDamaged())
+            RefuseAsDamaged();
+        throw;
+    }
+}
+
 } // namespace
 
 void ConnectToTesterFile(TUniConnection& connection, const UnicodeString& path)
@@ -99,61 +118,60 @@ bool TesterFile::ConnectTesterDb(const UnicodeString& path)
         fDeclaredOtherwise.clear();
         fSelects.clear();
         fResultStatements.clear();
-        ConnectToTesterFile(fConnection, path);
-        // A CHECK constraint guards nothing that the import reads, and SQLite would evaluate it for every row in the
-        // structure check. The tables that are read keep none.
-        fConnection.ExecSQL(L"PRAGMA ignore_check_constraints = ON");
-        fConnection.ExecSQL(L"PRAGMA temp_store = MEMORY"); // For the grid's joins and the index of the results.
-        fConnection.ExecSQL(L"PRAGMA cache_size = -16384"); // 16 MB: the devices are read twice.
-        // The structure check reads every page before the grid reads most of them again; mapped, the pages are read
-        // without a call each. The file is the working copy on a local disk, which nothing else changes. Where the
-        // address space has no room for the map, SQLite reads the file as before, and beyond the map's size too. The
-        // 32-bit host has 2 GB of address space in all, so there the map takes no more than a file of some 60,000
-        // tests needs.
-        constexpr int kMapBytes = sizeof(void*) == 4 ? 64 << 20 : 256 << 20;
-        fConnection.ExecSQL(FormatText(L"PRAGMA mmap_size = %d", kMapBytes));
+        // SQLite reads the schema at the first statement, and so may find the file damaged here.
+        NamingDamage([&] { Connect(path); });
     }
     return fConnection.GetConnected();
 }
 
+void TesterFile::Connect(const UnicodeString& path)
+{
+    ConnectToTesterFile(fConnection, path);
+    // A CHECK constraint guards nothing that the import reads, and SQLite would evaluate it for every row in the
+    // structure check. The tables that are read keep none.
+    fConnection.ExecSQL(L"PRAGMA ignore_check_constraints = ON");
+    fConnection.ExecSQL(L"PRAGMA temp_store = MEMORY"); // For the grid's joins and the index of the results.
+    fConnection.ExecSQL(L"PRAGMA cache_size = -16384"); // 16 MB: the devices are read twice.
+    // The structure check reads every page before the grid reads most of them again; mapped, the pages are read
+    // without a call each. The file is the working copy on a local disk, which nothing else changes. Where the
+    // address space has no room for the map, SQLite reads the file as before, and beyond the map's size too. The
+    // 32-bit host has 2 GB of address space in all, so there the map takes no more than a file of some 60,000
+    // tests needs.
+    constexpr int kMapBytes = sizeof(void*) == 4 ? 64 << 20 : 256 << 20;
+    fConnection.ExecSQL(FormatText(L"PRAGMA mmap_size = %d", kMapBytes));
+}
+
 bool TesterFile::PrepareWorkingCopy(const std::function<void()>& step)
 {
-    RequireTables();
-    CheckStructure();
-    if (!CheckTesterSchema(step))
-        return false;
-    RequireColumns();
-    RebuildTables();
-    RequireReadableKeys();
-    return true;
+    return NamingDamage([&] {
+        RequireTables();
+        CheckStructure();
+        if (!CheckTesterSchema(step))
+            return false;
+        RequireColumns();
+        RebuildTables();
+        RequireReadableKeys();
+        return true;
+    });
 }
 
+// Damage is named first: a file that is damaged and computes a column is damaged above all.
 void TesterFile::CheckStructure()
 {
+    std::exception_ptr failure;
     try {
         DropWhatTheFileDeclares();
-    } catch (const EDatabaseError&) {
-        // Dropping an index frees its pages, and so meets damage there before the check does. The check then tells
-        // damage from any other failure, unless the file's virtual columns, which are not dropped yet, refuse it.
-        RefuseComputedColumns();
-        RequirePagesFitTogether();
-        throw;
+    } catch (const EDatabaseError& error) {
+        // Dropping an index frees its pages, and so may meet damage there before the check does. The check tells
+        // damage from any other failure.
+        if (error.IsFileDamaged())
+            throw;
+        failure = std::current_exception();
     }
-    RefuseComputedColumns();
     RequirePagesFitTogether();
-}
-
-// Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
-// of a table without row ids: such a table is made anew afterwards from a full read, and no index is left to read
-// through. One finding is enough to refuse the file, and a badly damaged file would give many.
-void TesterFile::RequirePagesFitTogether()
-{
-    fCheckQuery.GetSQL()->SetText(L"PRAGMA quick_check(1)");
-    fCheckQuery.Execute();
-    const bool sound = !fCheckQuery.GetEof() && fCheckQuery.GetField(0)->GetAsString() == L"ok";
-    fCheckQuery.Close();
-    if (!sound)
-        throw EDatabaseError(UiText(L"IDS_TesterFileDamaged"));
+    RefuseComputedColumns();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 namespace {
@@ -164,7 +182,63 @@ constexpr wchar_t kVirtualColumns[] =
     L" FROM main.sqlite_schema tables, pragma_table_xinfo(tables.name, 'main') columns"
     " WHERE tables.type = 'table' AND tables.sql LIKE 'CREATE TABLE%' AND columns.hidden = 2";
 
+/// A condition on `tables.name` and `columns.name`: the column is one of the tester's in a table that the import reads,
+/// whatever the case of the names, as SQLite finds them.
+const UnicodeString& IsKnownColumn()
+{
+    static const UnicodeString condition = [] {
+        UnicodeString names;
+        const auto add = [&]<typename Row>() {
+            for (const wchar_t* column : Row::kColumns)
+                names +=
+                    (names.IsEmpty() ? L"'" : L", '") + (UnicodeString(Row::kTable) + L"." + column).LowerCase() + L"'";
+        };
+        add.operator()<CCustomer>();
+        add.operator()<CDevice>();
+        add.operator()<CResultHeader>();
+        add.operator()<CResult>();
+        return L"lower(tables.name || '.' || columns.name) IN (" + names + L")";
+    }();
+    return condition;
+}
+
 } // namespace
+
+// Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
+// of a table without row ids: such a table is made anew afterwards from a full read, and no index is left to read
+// through. One finding is enough to refuse the file, and a badly damaged file would give many.
+//
+// It would compute a virtual column for every row, so a table that still has one is not read: the column refuses the
+// file next. The other tables are then checked one by one, and with the schema's table the list of free pages; a page
+// that no tree uses is not looked for then. A name that begins like a number would be taken for the count of findings.
+void TesterFile::RequirePagesFitTogether()
+{
+    fCheckQuery.GetSQL()->SetText(UnicodeString(L"SELECT 1") + kVirtualColumns + L" LIMIT 1");
+    fCheckQuery.Execute();
+    const bool computes = !fCheckQuery.GetEof();
+    fCheckQuery.Close();
+    std::vector<UnicodeString> checks{computes ? L"PRAGMA main.quick_check(sqlite_schema)"
+                                               : L"PRAGMA main.quick_check(1)"};
+    if (computes) {
+        fCheckQuery.GetSQL()->SetText(
+            UnicodeString(L"SELECT printf('PRAGMA main.quick_check(\"%w\")', name) FROM main.sqlite_schema"
+                          " WHERE type = 'table' AND sql LIKE 'CREATE TABLE%'"
+                          " AND substr(name, 1 + (substr(name, 1, 1) IN ('+', '-'))) NOT GLOB '[0-9]*'"
+                          " AND name NOT IN (SELECT tables.name") +
+            kVirtualColumns + L")");
+        for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
+            checks.push_back(fCheckQuery.GetField(0)->GetAsString());
+        fCheckQuery.Close();
+    }
+    for (const UnicodeString& check : checks) {
+        fCheckQuery.GetSQL()->SetText(check);
+        fCheckQuery.Execute();
+        const bool sound = !fCheckQuery.GetEof() && fCheckQuery.GetField(0)->GetAsString() == L"ok";
+        fCheckQuery.Close();
+        if (!sound)
+            RefuseAsDamaged();
+    }
+}
 
 // The structure check would compute a virtual generated column for every row, to check its type, and a column cannot
 // be dropped while a view, a trigger or an index names it. The import reads none of them, and needs none.
@@ -185,7 +259,8 @@ void TesterFile::DropWhatTheFileDeclares()
     });
 }
 
-// A column that another one uses can be dropped once that one is gone. What still names one is a constraint.
+// A column that another one uses can be dropped once that one is gone. What still names one is a constraint. A column
+// of the tester's stays too: without it, the file would read as if its values were empty.
 void TesterFile::DropVirtualColumns()
 {
     for (bool dropped = true; dropped;) {
@@ -193,7 +268,7 @@ void TesterFile::DropVirtualColumns()
         std::vector<UnicodeString> drops;
         fCheckQuery.GetSQL()->SetText(
             UnicodeString(L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)") +
-            kVirtualColumns);
+            kVirtualColumns + L" AND NOT " + IsKnownColumn());
         for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
             drops.push_back(fCheckQuery.GetField(0)->GetAsString());
         fCheckQuery.Close();
@@ -416,7 +491,7 @@ void TesterFile::RequireTables()
         require(table, true);
 }
 
-// The table's generated columns are not listed, so they count as missing: the tester wrote none of them.
+// A stored generated column is listed, and read as its rows hold it; a virtual one has refused the file before.
 UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const wchar_t* const> columns,
                                      std::span<const wchar_t* const> types)
 {
@@ -426,7 +501,7 @@ UnicodeString TesterFile::CheckTable(const UnicodeString& table, std::span<const
     fDeclaredOtherwise.erase(table);
     fSelects.clear();
     fResultStatements.clear();
-    fCheckQuery.GetSQL()->SetText(L"PRAGMA table_info(" + table + L")");
+    fCheckQuery.GetSQL()->SetText(L"PRAGMA table_xinfo(" + table + L")");
     for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next()) {
         if (Application)
             Application->ProcessMessages();

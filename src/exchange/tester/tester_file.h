@@ -23,7 +23,8 @@ public:
     /// Works with the import dialog's components. `query` serves the readers and the corrections.
     TesterFile(TUniConnection& connection, TUniQuery& query, TUniQuery& checkQuery);
 
-    /// Connects unless the connection is open; false for an empty path.
+    /// Connects unless the connection is open; false for an empty path. Like the check below, it raises the add-in's
+    /// words for a damaged file wherever SQLite finds the file damaged or no database.
     bool ConnectTesterDb(const UnicodeString& path);
 
     /// Readies the working copy for every read, in the order of the steps below, and is false where the schema check
@@ -34,10 +35,10 @@ public:
     /// Raises when a table that the import reads is missing, or when any of the five names something else than a
     /// table: a view could give any rows, and endless ones.
     void RequireTables();
-    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises, naming it, where such a
-    /// column stays, which a constraint names, and when the file's pages do not fit together. SQLite reads past much
-    /// of such damage, and would give rows with values missing or changed, or no rows at all, as if the file were
-    /// sound.
+    /// Drops the file's triggers, views, indexes and virtual generated columns, and raises when the file's pages do not
+    /// fit together, and then, naming it, where such a column stays: one that a constraint names, or one of the
+    /// tester's own, which would otherwise read as empty. SQLite reads past much of such damage, and would give rows
+    /// with values missing or changed, or no rows at all, as if the file were sound.
     void CheckStructure();
     /// Warns of columns whose declared type is not the expected one, and is then false. Notes which columns the file
     /// has. Calls `step` after each table.
@@ -93,6 +94,7 @@ public:
                                   const UnicodeString& manufacturer, const CResultHeader& test);
 
 private:
+    void Connect(const UnicodeString& path);
     void DropWhatTheFileDeclares();
     void DropVirtualColumns();
     void RefuseComputedColumns();

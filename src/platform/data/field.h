@@ -5,7 +5,20 @@
 
 namespace System {
 
-DECLARE_EXCEPTION(EDatabaseError, Exception);
+/// A failure of the data layer, or of SQLite.
+class EDatabaseError : public Exception {
+public:
+    using Exception::Exception;
+
+    struct FileDamaged {};
+    EDatabaseError(UnicodeString message, FileDamaged) : Exception(std::move(message)), fFileDamaged(true) {}
+
+    /// SQLite found the file's pages or schema malformed, or no database in it. A caller may say so in its own words.
+    bool IsFileDamaged() const { return fFileDamaged; }
+
+private:
+    bool fFileDamaged = false;
+};
 
 class TDataSet;
 

@@ -62,8 +62,14 @@ void SqliteDatabase::Check(int result)
 {
     if (result == SQLITE_INTERRUPT && fStoppedBy)
         std::exchange(fStoppedBy, nullptr)->RaiseCancel();
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw EDatabaseError(ExtractFileName(fPath) + L": " + FromUtf8(fClient.errmsg(Handle())));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    UnicodeString message = ExtractFileName(fPath) + L": " + FromUtf8(fClient.errmsg(Handle()));
+    // A schema that cannot be read is reported so too.
+    const int primary = result & 0xFF;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw EDatabaseError(std::move(message), EDatabaseError::FileDamaged{});
+    throw EDatabaseError(std::move(message));
 }
 
 SqliteDatabase::Watched::Watched(SqliteDatabase& database) : fDatabase(database), fOuter(database.fWatch)

@@ -9,7 +9,7 @@ namespace {
 /// Each variant ends in a message or in an import without complaint, and the user's file stays as it is.
 class DamagedFile : public FaultTest {
 protected:
-    DamagedFile() { RememberRecords(); }
+    explicit DamagedFile(const UnicodeString& language = L"English") : FaultTest(language) { RememberRecords(); }
 
     /// The engine gives the same numbers everywhere, which the library's distributions do not.
     std::size_t Below(std::size_t limit) { return fChance() % limit; }
@@ -36,15 +36,22 @@ protected:
                                                       const wchar_t* message)
     {
         SCOPED_TRACE(script);
-        RestoreRecords();
-        const std::string before = Records();
         WriteTesterFile(file);
         DevHost::Connection(testerFile).ExecuteScript(script);
+        return ExpectRefusedWith(Says(message));
+    }
+
+    /// The tester file as it is now.
+    template <typename Matcher>
+    std::chrono::steady_clock::duration ExpectRefusedWith(const Matcher& message)
+    {
+        RestoreRecords();
+        const std::string before = Records();
         const std::string bytes = ReadFileBytes(testerFile);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(MakeUser().Import(testerFile));
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_THAT(TakeMessages(), testing::ElementsAre(Says(message)));
+        EXPECT_THAT(TakeMessages(), testing::ElementsAre(message));
         EXPECT_TRUE(Records() == before);
         EXPECT_TRUE(ReadFileBytes(testerFile) == bytes);
         ExpectNothingLeftOpen();
@@ -65,6 +72,8 @@ protected:
         EXPECT_TRUE(ReadFileBytes(testerFile) == bytes);
 
         const std::vector<UnicodeString> messages = TakeMessages();
+        // Wherever SQLite meets the damage, the add-in names it in its own words.
+        EXPECT_THAT(messages, testing::Each(testing::Not(testing::AnyOf(Says(L"malformed"), Says(L"not a database")))));
         const std::string reports = Select("SELECT count(*) FROM TestReport");
         if (reports != "0") {
             EXPECT_THAT(messages, testing::Contains(Says(L"imported: " + UnicodeString(reports))));
@@ -161,6 +170,86 @@ TEST_F(DamagedFile, IsRefusedWhenItsPagesAreDamaged)
     }
 }
 
+/// Wherever SQLite meets the damage, the user reads the add-in's words for it, in the user's language.
+class DamagedFileInLanguage : public DamagedFile,
+                              public testing::WithParamInterface<std::pair<const wchar_t*, const wchar_t*>> {
+protected:
+    DamagedFileInLanguage() : DamagedFile(GetParam().first) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedFileInLanguage,
+    testing::Values(std::pair(L"English",
+                              L"error: The database cannot be read. Nothing was imported. The tester file is"
+                              " damaged: parts of it do not fit together. Its data could be incomplete or"
+                              " wrong."),
+                    std::pair(L"German", L"error: Die Datenbank kann nicht gelesen werden. Es wurde nichts importiert."
+                                         " Die Datei der Pr\u00FCf-App ist besch\u00E4digt: Teile davon passen nicht"
+                                         " zusammen. Ihre Daten k\u00F6nnten unvollst\u00E4ndig oder falsch sein.")),
+    [](const auto& info) { return std::string(UTF8String(info.param.first).c_str()); });
+
+TEST_P(DamagedFileInLanguage, IsRefusedAsDamagedWhereverSQLiteMeetsTheDamage)
+{
+    const std::size_t pageSize = PageSize(sample);
+    const auto withPageCount = [&](std::size_t count) {
+        std::string bytes = sample;
+        for (int i = 0; i < 4; ++i)
+            bytes[28 + i] = static_cast<char>(count >> (24 - 8 * i));
+        return bytes;
+    };
+    const auto swapped = [&](std::size_t first, std::size_t second) {
+        std::string bytes = sample;
+        std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>((first - 1) * pageSize),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(first * pageSize),
+                         bytes.begin() + static_cast<std::ptrdiff_t>((second - 1) * pageSize));
+        return bytes;
+    };
+    const auto changed = [&](const std::string& script) {
+        WriteTesterFile(sample);
+        Tester(script);
+        return ReadFileBytes(testerFile);
+    };
+    std::string schemaFlipped = sample;
+    schemaFlipped[schemaFlipped.find("CREATE TABLE") + 11] ^= 1;
+    // Dropping the index meets the damage, while the file still has a column that it computes.
+    std::string indexDamaged = changed("CREATE INDEX ResultKey ON tblResults (CustomerNumber, IDNumber, TestNumber);"
+                                       " ALTER TABLE tblResults ADD COLUMN Padding GENERATED ALWAYS AS (1) VIRTUAL");
+    std::fill_n(indexDamaged.begin() + static_cast<std::ptrdiff_t>(FirstLeafOf(indexDamaged, testerFile, "ResultKey")),
+                12, '\0');
+    // A column that the file computes, which a constraint keeps, would refuse the file too.
+    std::string keptAndDamaged = changed("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql ="
+                                         " substr(sql, 1, length(sql) - 1) || ', Cost INTEGER GENERATED ALWAYS AS (1)"
+                                         " VIRTUAL, CHECK (Cost > 0))' WHERE name = 'tblResultsHeader'");
+    DropCellsFromCount(keptAndDamaged, FirstLeafOf(keptAndDamaged, testerFile, "tblCustomer"));
+    const std::pair<const char*, std::string> kFiles[] = {
+        {"cut short", sample.substr(0, 5 * pageSize + 100)},
+        {"too few pages in its header", withPageCount(3)},
+        {"too many pages in its header", withPageCount(sample.size() / pageSize + 1)},
+        {"a bit flipped in its schema", schemaFlipped},
+        {"its first two pages swapped", swapped(1, 2)},
+        {"two pages of a table swapped", swapped(7, 8)},
+        {"a table's tree on a page that is none",
+         changed("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = 99 WHERE name = 'tblIDNumbers'")},
+        {"no database", std::string(2 * pageSize, 'x')},
+        {"an index damaged", indexDamaged},
+        {"a table damaged beside a column that stays computed", keptAndDamaged},
+    };
+    for (const auto& [name, bytes] : kFiles) {
+        SCOPED_TRACE(name);
+        WriteTesterFile(bytes);
+        ExpectRefusedWith(GetParam().second);
+    }
+
+    // As the user sees it.
+    WriteTesterFile(kFiles[0].second);
+    ExpectPath();
+    ExpectDialog([&](Dialog& dialog) {
+        SaveScreenshot(dialog.form, UnicodeString(L"damaged_file_") + GetParam().first);
+        dialog.result = mrOk;
+    });
+    host.RunCommand(204);
+}
+
 /// Each file is refused before anything is read, with one message that names what is wrong.
 TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
 {
@@ -173,10 +262,6 @@ TEST_F(DamagedFile, IsRefusedWhenItLacksWhatTheImportStores)
          L"tblIDNumbers lacks the column CustomerNumber"},
         // A customer is found by its name: without it, all of them would be one.
         {"ALTER TABLE tblCustomer DROP COLUMN Name", L"tblCustomer lacks the column Name"},
-        // Declared so, it is no column that the tester wrote.
-        {"ALTER TABLE tblResults RENAME COLUMN OK TO Verdict;"
-         " ALTER TABLE tblResults ADD COLUMN OK VARCHAR2(10) GENERATED ALWAYS AS ('OK') VIRTUAL",
-         L"tblResults lacks the column OK"},
         {"ALTER TABLE tblCustomer RENAME TO Customers; CREATE VIEW tblCustomer AS WITH RECURSIVE Counter(n) AS"
          " (SELECT 1 UNION ALL SELECT n + 1 FROM Counter) SELECT Customers.* FROM Counter, Customers",
          L"table tblCustomer is missing"},
@@ -365,6 +450,58 @@ TEST_F(DamagedFile, IsRefusedOrImportedAsItsTablesSayWhenItsIndexPagesAreDamaged
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+/// A known column that the file declares as computed. A stored one holds its value in the row, and is read as SQLite
+/// reads it; a virtual one would be computed by the file's formula for every row, and refuses the file at once.
+TEST_F(DamagedFile, ReadsTheKnownColumnsThatItStoresAndIsRefusedForThoseThatItComputes)
+{
+    // Declared so once the rows are written: each keeps its value, and the formula, which gives none, is not computed.
+    const auto stored = [](const std::string& table, const std::string& declared) {
+        return "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, '" + declared + "', '" +
+               declared + " GENERATED ALWAYS AS (NULL) STORED') WHERE name = '" + table +
+               "'; PRAGMA writable_schema = OFF";
+    };
+    const auto devices = [&] { return Select("SELECT DEV_NO, MEMO FROM Device ORDER BY DEV_NO"); };
+    static constexpr char kRemarks[] = "UPDATE tblIDNumbers SET Remark = 'Lead mended at ' || IDNumber;";
+    WriteTesterFile(sample);
+    Tester(kRemarks);
+    ASSERT_TRUE(MakeUser().Import(testerFile));
+    const std::vector<UnicodeString> messages = TakeMessages();
+    const std::string steps = Steps();
+    const std::string remarks = devices();
+    ASSERT_THAT(remarks, testing::HasSubstr("G-0001|Lead mended at G-0001"));
+    for (const std::string& script :
+         {stored("tblIDNumbers", "\"Remark\" VARCHAR2(100)"), stored("tblResults", "\"OK\" VARCHAR2(10)"),
+          stored("tblResultsHeader", "\"TestResult\" VARCHAR2(5)")}) {
+        SCOPED_TRACE(script);
+        RestoreRecords();
+        WriteTesterFile(sample);
+        Tester(kRemarks + script);
+        EXPECT_TRUE(MakeUser().Import(testerFile));
+        EXPECT_EQ(TakeMessages(), messages);
+        EXPECT_TRUE(Steps() == steps);
+        EXPECT_EQ(devices(), remarks);
+        ExpectNothingLeftOpen();
+    }
+
+    const std::pair<std::string, const wchar_t*> kComputed[] = {
+        {"ALTER TABLE tblIDNumbers RENAME COLUMN Remark TO Note; ALTER TABLE tblIDNumbers ADD COLUMN Remark"
+         " VARCHAR2(100) GENERATED ALWAYS AS ('Lead mended at ' || IDNumber) VIRTUAL",
+         L"In tblIDNumbers, the column Remark is computed"},
+        // SQLite finds a column whatever the case of its name.
+        {"ALTER TABLE tblIDNumbers DROP COLUMN Remark; ALTER TABLE tblIDNumbers ADD COLUMN remark"
+         " GENERATED ALWAYS AS (IDNumber) VIRTUAL",
+         L"In tblIDNumbers, the column remark is computed"},
+        {"ALTER TABLE tblResults RENAME COLUMN OK TO Verdict;"
+         " ALTER TABLE tblResults ADD COLUMN OK VARCHAR2(10) GENERATED ALWAYS AS ('OK') VIRTUAL",
+         L"In tblResults, the column OK is computed"},
+        {"ALTER TABLE tblResultsHeader RENAME COLUMN TestResult TO Verdict; ALTER TABLE tblResultsHeader ADD COLUMN"
+         " TestResult VARCHAR2(5) GENERATED ALWAYS AS (Verdict) VIRTUAL",
+         L"In tblResultsHeader, the column TestResult is computed"},
+    };
+    for (const auto& [script, message] : kComputed)
+        ExpectRefused(script, message);
 }
 
 /// They are never computed.

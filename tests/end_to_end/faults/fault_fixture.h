@@ -6,7 +6,7 @@
 /// For tests that run a command many times. The tester file has three tests of two devices, the last one failed.
 class FaultTest : public ExchangeTest {
 protected:
-    FaultTest()
+    explicit FaultTest(const UnicodeString& language = L"English") : ExchangeTest(language)
     {
         Execute("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
         AddCustomer("1", "Acme");

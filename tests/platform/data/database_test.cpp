@@ -165,10 +165,14 @@ TEST_F(Database, EveryRowOfALargeResultAndOfTheNextOneKeepsItsValues)
 TEST_F(Database, ConnectingSaysWhatIsWrong)
 {
     const auto connect = [&] { connection.Connect(); };
+    // A caller may say so in its own words.
+    const auto isDamaged = testing::Throws<EDatabaseError>(testing::Property(&EDatabaseError::IsFileDamaged, true));
     connection.SetDatabase(folder / L"absent");
     EXPECT_THAT(connect, ThrowsMessage<EDatabaseError>(HasSubstr("absent: unable to open")));
+    EXPECT_THAT(connect, testing::Not(isDamaged));
     connection.SetDatabase(folder.Write(L"text", std::string(200, 'x')));
     EXPECT_THAT(connect, ThrowsMessage<EDatabaseError>(HasSubstr("not a database")));
+    EXPECT_THAT(connect, isDamaged);
     connection.SetSpecificOption(L"ClientLibrary", folder / L"none.dll");
     EXPECT_THAT(connect, ThrowsMessage<EDatabaseError>(HasSubstr("none.dll")));
     EXPECT_FALSE(connection.GetConnected());
