@@ -712,6 +712,39 @@ TEST_P(ImportGridLanguages, TheFilterDialogShowsItsButtonsWholeAndItsConditionsI
     });
 }
 
+// From the keyboard and with the pointer resting on another operator, as a user may leave the list: Escape keeps the
+// operator that the box had, Enter takes the other. Either way the filter applies the operator that the box shows.
+TEST_P(ImportGridLanguages, AConditionAppliesTheOperatorThatItShows)
+{
+    Open([&](const Grid& grid) {
+        grid.Filter([&](TCustomForm& dialog, TcxDBFilterControl& filter) {
+            filter.SetConditions({{.field = L"TestResult", .value = L"F"}});
+            const auto& line = filter.GetLines().front();
+            const auto apply = [&](WORD key, FilterOperator pointedAt, FilterOperator chosen) {
+                line.field->SetFocus();
+                TypeKey(VK_TAB);
+                ASSERT_TRUE(line.test->Focused());
+                TypeKey(VK_DOWN, {ssAlt});
+                PointAtListItem(line.test, static_cast<int>(pointedAt));
+                TypeKey(key);
+                ClickControl(Named<TButton>(dialog, L"fButton_ApplyFilter"));
+                const UnicodeString shown = WindowText(line.test);
+                EXPECT_EQ(shown, line.test->GetItems()->GetString(static_cast<int>(chosen)));
+                EXPECT_EQ(filter.GetConditions().at(0).test, chosen) << UTF8String(shown).c_str();
+                EXPECT_EQ(line.value->GetVisible(), chosen < FilterOperator::Blank);
+                EXPECT_THAT(UTF8String(Named<TLabel>(grid.form, L"fLbl_Filter")->GetCaption()).c_str(),
+                            testing::HasSubstr(UTF8String(L" " + shown).c_str()));
+            };
+            apply(VK_ESCAPE, FilterOperator::Blank, FilterOperator::Equal);
+            EXPECT_EQ(grid.Cells({kId}), "c");
+            apply(VK_RETURN, FilterOperator::NotBlank, FilterOperator::NotBlank);
+            EXPECT_EQ(grid.Cells({kId}), "B;c;A");
+            Screenshot(dialog, L"filter_operator");
+            Click(dialog, L"fButton_Cancel");
+        });
+    });
+}
+
 TEST_F(ImportGridTest, AFilterThatHidesEveryTestSaysSoAndNothingIsImported)
 {
     Open([&](const Grid& grid) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace {
 
 bool IsUsable(const TControl* control)
@@ -46,7 +48,84 @@ HWND FocusedWindow()
     return focus;
 }
 
+/// Sends the input and handles the messages that it causes.
+void Inject(std::vector<INPUT> inputs)
+{
+    const auto count = static_cast<UINT>(inputs.size());
+    EXPECT_EQ(SendInput(count, inputs.data(), sizeof(INPUT)), count) << "The input was refused";
+    // The pointer's moves reach the queue when it is next looked at.
+    PumpUntil([] { return false; }, 50);
+    MessageLoop::ProcessAll();
+}
+
+INPUT KeyInput(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = x;
+    input.mi.dy = y;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
 } // namespace
+
+void TypeKey(WORD key, TShiftState shift)
+{
+    std::vector<WORD> held;
+    for (const auto& [state, modifier] : {std::pair{ssShift, VK_SHIFT}, {ssCtrl, VK_CONTROL}, {ssAlt, VK_MENU}})
+        if (shift.Contains(state))
+            held.push_back(modifier);
+    std::vector<INPUT> inputs;
+    for (const WORD modifier : held)
+        inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    for (const WORD modifier : held | std::views::reverse)
+        inputs.push_back(KeyInput(modifier, true));
+    Inject(std::move(inputs));
+}
+
+void MovePointer(POINT onScreen)
+{
+    // Absolute positions count in 65536ths of the screen.
+    const auto scale = [](LONG at, int metric) {
+        return static_cast<LONG>((at * 65536 + 32768) / GetSystemMetrics(metric));
+    };
+    Inject({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scale(onScreen.x, SM_CXSCREEN),
+                       scale(onScreen.y, SM_CYSCREEN))});
+}
+
+void ClickPointer()
+{
+    Inject({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+}
+
+void PointAtListItem(TComboBox* box, int item)
+{
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    if (!GetComboBoxInfo(box->GetHandle(), &parts) || !IsWindowVisible(parts.hwndList)) {
+        ADD_FAILURE() << "The list of " << UTF8String(box->GetName()).c_str() << " is not open";
+        return;
+    }
+    TRect bounds;
+    SendMessageW(parts.hwndList, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&bounds));
+    POINT middle{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    ClientToScreen(parts.hwndList, &middle);
+    MovePointer(middle);
+    EXPECT_EQ(SendMessageW(parts.hwndList, LB_GETCURSEL, 0, 0), item) << "The pointer selected no item";
+}
 
 void ClickControl(TControl* control, TMouseButton button, TShiftState shift)
 {
@@ -99,6 +178,13 @@ void TypeText(TWinControl* control, const UnicodeString& text)
         PostMessageW(window, WM_KEYDOWN, VK_NONAME, 1);
         Post(window, WM_CHAR, character, 1);
     }
+}
+
+UnicodeString WindowText(TWinControl* control)
+{
+    UnicodeString text;
+    text.SetLength(GetWindowTextLengthW(control->GetHandle()) + 1);
+    return text.SetLength(GetWindowTextW(control->GetHandle(), text.data(), text.Length()));
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds)

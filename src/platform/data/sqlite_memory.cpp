@@ -7,16 +7,17 @@
 #include <cstdint>
 #include <cstring>
 
-// SQLite's blocks are small and many: a query takes and frees several for each row. Taken from the C library's heap
-// under Wine, each of them searched free lists that the host's blocks had filled with holes, so that the grid opened
-// after an import took five times as long as the first. The memory manager serves them from its size classes.
+// SQLite takes and frees several small blocks for each row: the memory manager serves them from its size classes,
+// without the searches of the C library's free lists, which a host's own blocks leave full of holes.
 
 namespace System {
 namespace {
 
 // SQLite asks for a block's size, which the memory manager does not tell: each block carries it in front. SQLite needs
-// eight bytes of alignment, and the manager gives sixteen.
+// eight bytes of alignment. The manager's blocks have at least that, sixteen from its pool and eight from the C
+// library, which serves those over 4 KB and gives 32-bit programs no more; a header of a multiple of eight keeps it.
 constexpr std::size_t kHeader = 8;
+static_assert(kHeader % 8 == 0 && kHeader >= sizeof(std::uint64_t));
 
 TMemoryManagerEx Manager()
 {

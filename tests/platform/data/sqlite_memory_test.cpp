@@ -4,6 +4,7 @@
 #include "support/environment.h"
 #include "support/memory_checks.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,10 +26,11 @@ void Connect(TUniConnection& connection, const TempFolder& folder)
     connection.Connect();
 }
 
-/// SQLite's own entries to its allocator.
+/// SQLite's own entries to its allocator, in the DLL that a connection of its own has loaded.
 struct SqliteAllocator {
     SqliteAllocator()
     {
+        Connect(connection, folder);
         HMODULE sqlite = GetModuleHandleW(SqliteLibrary().c_str());
         const auto resolve = [&](auto& function, const char* name) {
             function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
@@ -41,10 +43,36 @@ struct SqliteAllocator {
         resolve(free, "sqlite3_free");
     }
 
+    TempFolder folder;
+    TUniConnection connection;
     void* (*take)(std::uint64_t) = nullptr;
     void* (*resize)(void*, std::uint64_t) = nullptr;
     std::uint64_t (*size)(void*) = nullptr;
     void (*free)(void*) = nullptr;
+};
+
+/// While it lives, the memory manager refuses every block of more than a megabyte, as where the address space is full.
+class LargeBlocksRefused {
+public:
+    LargeBlocksRefused()
+    {
+        GetMemoryManager(sOuter);
+        TMemoryManagerEx refusing = sOuter;
+        refusing.GetMem = [](std::size_t size) { return size > kLimit ? nullptr : sOuter.GetMem(size); };
+        refusing.AllocMem = [](std::size_t size) { return size > kLimit ? nullptr : sOuter.AllocMem(size); };
+        refusing.ReallocMem = [](void* block, std::size_t size) {
+            return size > kLimit ? nullptr : sOuter.ReallocMem(block, size);
+        };
+        SetMemoryManager(refusing);
+    }
+    ~LargeBlocksRefused() { SetMemoryManager(sOuter); }
+    LargeBlocksRefused(const LargeBlocksRefused&) = delete;
+    LargeBlocksRefused& operator=(const LargeBlocksRefused&) = delete;
+
+    static constexpr std::size_t kLimit = 1 << 20;
+
+private:
+    static inline TMemoryManagerEx sOuter{};
 };
 
 TEST(SqliteMemory, ComesFromTheMemoryManagerAndAllGoesBackWhenTheFileIsClosed)
@@ -75,9 +103,6 @@ constexpr std::uint64_t kSizes[] = {1, 8, 100, 4080, 4088, 4089, 4096, 70'000};
 
 TEST(SqliteMemory, ABlockIsSizedMovedAndFreedWithTheMemoryManager)
 {
-    const TempFolder folder;
-    TUniConnection connection;
-    Connect(connection, folder);
     const SqliteAllocator sqlite;
     const HeldBlocks held;
     for (const std::uint64_t size : kSizes) {
@@ -111,6 +136,33 @@ TEST(SqliteMemory, ABlockIsSizedMovedAndFreedWithTheMemoryManager)
             EXPECT_EQ(held.Bytes(), 0u);
         }
     }
+}
+
+TEST(SqliteMemory, ABlockThatTheManagerRefusesIsOutOfMemoryToSqliteAndAFailedResizeKeepsTheBlock)
+{
+    SqliteAllocator sqlite;
+    const HeldBlocks held;
+    const std::uint64_t tooLarge = 2 * LargeBlocksRefused::kLimit;
+    // From the pool and from the C library.
+    for (const std::uint64_t size : {100, 70'000}) {
+        SCOPED_TRACE(size);
+        void* block = sqlite.take(size);
+        ASSERT_NE(block, nullptr);
+        const std::uint64_t usable = sqlite.size(block);
+        Fill(block, usable, 5);
+        {
+            const LargeBlocksRefused refused;
+            EXPECT_EQ(sqlite.take(tooLarge), nullptr);
+            EXPECT_EQ(sqlite.resize(block, tooLarge), nullptr);
+            EXPECT_EQ(sqlite.size(block), usable);
+            EXPECT_TRUE(Holds(block, usable, 5));
+            EXPECT_THAT([&] { sqlite.connection.ExecSQL(L"SELECT length(randomblob(2000000))"); },
+                        testing::ThrowsMessage<EDatabaseError>(testing::HasSubstr("out of memory")));
+        }
+        sqlite.free(block);
+    }
+    EXPECT_EQ(held.Bytes(), 0u);
+    EXPECT_NO_THROW(sqlite.connection.ExecSQL(L"SELECT length(randomblob(2000000))"));
 }
 
 } // namespace

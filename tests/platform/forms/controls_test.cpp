@@ -206,6 +206,58 @@ TEST(ComboBox, KeepsIndexAndTextTogether)
     EXPECT_EQ(box->GetItemIndex(), -1);
 }
 
+// However the keys and the mouse close the list, what the box shows afterwards is what its owner reads, and a change
+// of it raises OnChange. The pointer rests on "Lamp" first, which selects it in the open list but chooses nothing.
+TEST(ComboBox, ShowsWhatItsOwnerReadsHoweverTheListCloses)
+{
+    struct Way {
+        const char* name;
+        std::function<void(TGalleryForm&)> close;
+        const wchar_t* shows;
+    };
+    const auto clickOn = [](TWinControl* control) {
+        POINT middle{control->GetWidth() / 2, control->GetHeight() / 2};
+        ClientToScreen(control->GetHandle(), &middle);
+        MovePointer(middle);
+        ClickPointer();
+    };
+    const Way ways[] = {
+        {"Escape", [](TGalleryForm&) { TypeKey(VK_ESCAPE); }, L"Drill"},
+        {"Alt+Up", [](TGalleryForm&) { TypeKey(VK_UP, {ssAlt}); }, L"Drill"},
+        {"F4", [](TGalleryForm&) { TypeKey(VK_F4); }, L"Drill"},
+        {"Tab", [](TGalleryForm&) { TypeKey(VK_TAB); }, L"Drill"},
+        {"a click elsewhere", [&](TGalleryForm& form) { clickOn(form.fName); }, L"Drill"},
+        {"a click on the form", [&](TGalleryForm& form) { clickOn(form.fButtons); }, L"Drill"},
+        {"a click on the box", [&](TGalleryForm& form) { clickOn(form.fKind); }, L"Drill"},
+        {"Enter", [](TGalleryForm&) { TypeKey(VK_RETURN); }, L"Lamp"},
+        {"a click on the item", [](TGalleryForm&) { ClickPointer(); }, L"Lamp"},
+        // The arrow key chooses while the list is open.
+        {"Down, Escape", [](TGalleryForm&) { TypeKey(VK_DOWN), TypeKey(VK_ESCAPE); }, L"Lamp"},
+    };
+    for (const TComboBoxStyle style : {csDropDownList, csDropDown}) {
+        for (const Way& way : ways) {
+            const auto form = ShowForm<TGalleryForm>();
+            TComboBox* box = form->fKind;
+            box->SetStyle(style);
+            box->SetItemIndex(0);
+            box->SetFocus();
+            form->TakeEvents();
+
+            TypeKey(VK_DOWN, {ssAlt});
+            ASSERT_TRUE(SendMessageW(box->GetHandle(), CB_GETDROPPEDSTATE, 0, 0)) << way.name;
+            PointAtListItem(box, 2);
+            way.close(*form);
+
+            const auto context = std::string(way.name) + (style == csDropDown ? ", typing allowed" : "");
+            EXPECT_FALSE(SendMessageW(box->GetHandle(), CB_GETDROPPEDSTATE, 0, 0)) << context;
+            EXPECT_EQ(WindowText(box), way.shows) << context;
+            EXPECT_EQ(SendMessageW(box->GetHandle(), CB_GETCURSEL, 0, 0), box->GetItemIndex()) << context;
+            EXPECT_EQ(box->GetText(), way.shows) << context;
+            EXPECT_EQ(form->TakeEvents(), way.shows == UnicodeString(L"Drill") ? L"" : L"fKind:change ") << context;
+        }
+    }
+}
+
 TEST(Menu, OfWindowsFollowsTheItems)
 {
     const auto form = ShowForm<TGalleryForm>();

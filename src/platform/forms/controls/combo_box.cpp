@@ -178,14 +178,26 @@ void TComboBox::Command(WORD code)
         StoreText(GetWindowContents());
         fItemIndex = FindItem(GetText());
         Change();
-    } else if (code == CBN_SELCHANGE || code == CBN_SELENDOK) {
-        const auto index = static_cast<int>(Send(CB_GETCURSEL));
-        if (index < 0 || std::exchange(fItemIndex, index) == index)
-            return;
-        StoreText(fItems->GetString(index));
-        Click();
-        Change();
+    } else if (code == CBN_SELENDCANCEL) {
+        // Windows selects again what the box held before its list dropped down. Wine keeps the item that the pointer
+        // last rested on, though the user chose none: after Escape, F4, Alt+Up or Tab.
+        ShowSelection();
+    } else if (code == CBN_SELCHANGE || code == CBN_SELENDOK || code == CBN_CLOSEUP) {
+        // Read again once the list has closed, whichever way, in case the window chose without saying so.
+        ChooseSelectedItem();
     }
+}
+
+void TComboBox::ChooseSelectedItem()
+{
+    const auto index = static_cast<int>(Send(CB_GETCURSEL));
+    if (index < 0 || std::exchange(fItemIndex, index) == index)
+        return;
+    StoreText(fItems->GetString(index));
+    // Under Wine, an item that the pointer rests on and Enter chooses does not reach the edit field.
+    ShowSelection();
+    Click();
+    Change();
 }
 
 bool TComboBox::WantsKey(WORD key) const

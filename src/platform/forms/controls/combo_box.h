@@ -8,7 +8,8 @@ namespace System {
 PUBLISHED_ENUM(TComboBoxStyle, csDropDown, csDropDownList)
 
 /// Its height follows its font. Only the user's changes raise events: OnClick and OnChange for a choice from the
-/// list, OnChange for typing.
+/// list, OnChange for typing. A list that closes without a choice shows again the item from before, so that the box
+/// always holds what it shows.
 class FRAMEWORK_API TComboBox : public TWinControl {
     DECLARE_CLASS(TComboBox, TWinControl)
 
@@ -46,6 +47,7 @@ protected:
 private:
     class Items;
     void ShowSelection();
+    void ChooseSelectedItem();
     void AdoptWindowHeight();
 
     std::unique_ptr<TStrings> fItems;
