@@ -1,5 +1,6 @@
 #include "end_to_end/exchange_fixture.h"
 
+#include "platform/forms/dialogs.h"
 #include "platform/rtl/scope_exit.h"
 #include "support/child_programs.h"
 #include "support/progress_steps.h"
@@ -116,6 +117,60 @@ TEST_F(Export, NamesAtMostTwentyDevicesThatItLeftOut)
     host.RunCommand(205);
     DevHost::Connection file(ExportedFile());
     EXPECT_EQ(RowsOf(file, "SELECT IDNumber FROM tblIDNumbers ORDER BY IDNumber"), "0;1;12");
+}
+
+// Customer 4 shares its number with customer 2, Müller has two devices without an ID number beside 12, and Solo two
+// devices S. The export leaves all those out, and writes a customer only with a device. Where it leaves out every
+// listed device, the warning names them, and there is neither a question nor a file.
+TEST_F(Export, WritesACustomerOnlyWithADeviceAndNoFileWithoutAny)
+{
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (4, '23', 'Zeta'), (5, '5', 'Solo');"
+            "INSERT INTO Device (DEV_NO, CUST_ID) VALUES ('Z', 4), ('', 1), ('', 1), ('S', 5), ('S', 5)");
+    const struct {
+        const char* list;
+        const wchar_t* counted;
+        const wchar_t* named;
+        /// Empty where there is no file.
+        std::string devices;
+        std::string customers;
+    } kCases[] = {
+        {"SELECT DEV_ID FROM Device", L"2 of 8 devices exported.",
+         L":\nO'Neil (23): 1\nMüller (3): (no ID number) (2 devices)\nSolo (5): S (2 devices)\nZeta (23): Z", "0|;12|3",
+         "3|Müller"},
+        {"SELECT DEV_ID FROM Device WHERE CUST_ID IN (2, 4, 5)", L"0 of 4 devices exported.",
+         L":\nO'Neil (23): 1\nSolo (5): S (2 devices)\nZeta (23): Z", "", ""},
+    };
+    for (const auto& [list, counted, named, devices, customers] : kCases) {
+        SCOPED_TRACE(list);
+        host.GetSettings().DeviceListSql = list;
+        UnicodeString warning;
+        // Answers the question for a folder too, which there should not be without a device to write.
+        DialogHook answer = [&](Dialog& dialog) {
+            if (dialog.fileDialog) {
+                dialog.fileDialog->SetFileName(target);
+                dialog.result = mrOk;
+                ExpectDialog(answer);
+                return;
+            }
+            EXPECT_EQ(dialog.flags, static_cast<UINT>(MB_ICONWARNING));
+            warning = dialog.text;
+            dialog.result = mrOk;
+        };
+        ExpectDialog(answer);
+        host.RunCommand(205);
+
+        EXPECT_THAT(warning, AllOf(Says(counted), Says(named)));
+        const UnicodeString exported = ExportedFile();
+        if (devices.empty()) {
+            EXPECT_EQ(exported, L"");
+        } else {
+            DevHost::Connection file(exported);
+            EXPECT_EQ(RowsOf(file, "SELECT IDNumber, CustomerNumber FROM tblIDNumbers ORDER BY IDNumber"), devices);
+            EXPECT_EQ(RowsOf(file, "SELECT CustomerNumber, Name FROM tblCustomer"), customers);
+        }
+        if (!exported.IsEmpty())
+            DeleteFile(exported);
+    }
 }
 
 /// The disk that scripts/with_wine.sh mounts where it may, in Windows' form; empty without one.

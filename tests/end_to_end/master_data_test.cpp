@@ -70,6 +70,43 @@ protected:
                   tested);
     }
 
+    /// With every refresh on, exports the listed devices, and is warned that only `counted` were, and why, the warning
+    /// ending in `named`. Then each device that the file holds, as `exported` says, gets a test, which is imported. The
+    /// host's customers and devices stay as they were; returns the ids of the devices that have a report.
+    std::string RoundTripLeavingOut(const std::string& list, const wchar_t* counted, const wchar_t* named,
+                                    const std::string& exported)
+    {
+        SetOption(L"Referesh import customer data", true);
+        SetOption(L"Referesh import device data", true);
+        host.GetSettings().DeviceListSql = list;
+        const auto records = [&] {
+            return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, CITY FROM Customer") + " / " +
+                   Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO FROM Device");
+        };
+        const std::string before = records();
+
+        ExportIntoTesterFile([&] {
+            ExpectDialog([&](Dialog& message) {
+                EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONWARNING));
+                EXPECT_TRUE(message.text.view().starts_with(UnicodeString(counted) + L"\n\n"))
+                    << UTF8String(message.text).c_str();
+                EXPECT_TRUE(message.text.view().ends_with(named)) << UTF8String(message.text).c_str();
+                message.result = mrOk;
+            });
+        });
+        std::string inFile;
+        {
+            DevHost::Connection file(testerFile);
+            inFile = RowsOf(file, "SELECT CustomerNumber, IDNumber, FactoryNumber FROM tblIDNumbers ORDER BY 1, 2");
+        }
+        EXPECT_EQ(inFile, exported);
+        TestEveryDevice(1, "2025-01-01");
+        const int written = static_cast<int>(std::ranges::count(exported, ';') + !exported.empty());
+        EXPECT_THAT(Import(), ElementsAre(Says(L"imported: " + IntToStr(written))));
+        EXPECT_EQ(records(), before);
+        return Select("SELECT DEV_ID FROM TestReport ORDER BY 1");
+    }
+
     std::string Customers(const std::string& which = "TRUE")
     {
         return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, NAME1, CONTACT, ADDRESS_LINE1, ZIP, CITY, PHONE_NO, E_MAIL"
@@ -425,8 +462,6 @@ INSTANTIATE_TEST_SUITE_P(Export, DevicesThatTheFileCannotTellApart, testing::Val
 // a round trip changes nothing.
 TEST_F(MasterData, DevicesOfACustomerWhomAnOlderUnlistedOneWouldBeTakenForAreLeftOut)
 {
-    SetOption(L"Referesh import customer data", true);
-    SetOption(L"Referesh import device data", true);
     Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (1, '7', 'Acme', 'Ulm'),"
             " (2, '7', 'Acme', 'Bonn'), (3, '8', 'Beta', 'Kiel'), (4, '9', 'Gamma', 'Jena'), (5, '9', 'Gamma', 'Gera'),"
             " (6, '5', NULL, 'Hof'), (7, '5', '', 'Lahr');"
@@ -434,33 +469,28 @@ TEST_F(MasterData, DevicesOfACustomerWhomAnOlderUnlistedOneWouldBeTakenForAreLef
             "INSERT INTO Device (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) VALUES (1, 'D1', 1, 1, 'S1'),"
             " (2, 'D1', 2, 2, 'S2'), (3, 'D2', 2, 2, 'S3'), (4, 'Y', 3, 1, 'S4'), (5, 'G', 4, 1, 'S5'),"
             " (6, 'G', 5, 2, 'S6'), (7, 'E', 6, 1, 'S7'), (8, 'E', 7, 2, 'S8')");
-    host.GetSettings().DeviceListSql = "SELECT DEV_ID FROM Device WHERE DEV_ID IN (2, 3, 4, 5, 8)";
-    const auto records = [&] {
-        return Select("SELECT CUST_ID, CUST_NO, F_ACRONYM, CITY FROM Customer") + " / " +
-               Select("SELECT DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO FROM Device");
-    };
-    const std::string before = records();
+    EXPECT_EQ(RoundTripLeavingOut("SELECT DEV_ID FROM Device WHERE DEV_ID IN (2, 3, 4, 5, 8)",
+                                  L"2 of 5 devices exported.", L":\nAcme (7): D1\nAcme (7): D2\n(5): E",
+                                  "8|Y|S4;9|G|S5"),
+              "4;5");
+    DevHost::Connection exported(testerFile);
+    EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, Name FROM tblCustomer ORDER BY 1"), "8|Beta;9|Gamma");
+}
 
-    ExportIntoTesterFile([&] {
-        ExpectDialog([&](Dialog& message) {
-            EXPECT_EQ(message.flags, static_cast<UINT>(MB_ICONWARNING));
-            EXPECT_TRUE(message.text.view().starts_with(L"2 of 5 devices exported.\n\n"))
-                << UTF8String(message.text).c_str();
-            EXPECT_TRUE(message.text.view().ends_with(L":\nAcme (7): D1\nAcme (7): D2\n(5): E"))
-                << UTF8String(message.text).c_str();
-            message.result = mrOk;
-        });
-    });
-    {
-        DevHost::Connection exported(testerFile);
-        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, IDNumber, FactoryNumber FROM tblIDNumbers ORDER BY 1"),
-                  "8|Y|S4;9|G|S5");
-        EXPECT_EQ(RowsOf(exported, "SELECT CustomerNumber, Name FROM tblCustomer ORDER BY 1"), "8|Beta;9|Gamma");
-    }
-    TestEveryDevice(1, "2025-01-01");
-    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 2")));
-    EXPECT_EQ(records(), before);
-    EXPECT_EQ(Select("SELECT DEV_ID FROM TestReport ORDER BY 1"), "4;5");
+// The list shows the newer of two devices D1 at customer 1, and the newer of two devices D2 without a customer; device
+// E refers to a customer that the host does not have. The import would take the older device for either newer one, and
+// would ask for a customer for E and make it anew, so the export leaves those three out, and G comes back with its
+// test.
+TEST_F(MasterData, DevicesThatTheImportWouldNotFindAgainAreLeftOut)
+{
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM, CITY) VALUES (1, '7', 'Acme', 'Ulm');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, TEST_INTERVAL) VALUES (1, 'BM 1', 12), (2, 'BM 2', 12);"
+            "INSERT INTO Device (DEV_ID, DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) VALUES (1, 'D1', 1, 1, 'S1'),"
+            " (2, 'D1', 1, 2, 'S2'), (3, 'D2', NULL, 1, 'S3'), (4, 'D2', NULL, 2, 'S4'), (5, 'E', 99, 1, 'S5'),"
+            " (6, 'G', 1, 1, 'S6')");
+    EXPECT_EQ(RoundTripLeavingOut("SELECT DEV_ID FROM Device WHERE DEV_ID IN (2, 4, 5, 6)", L"1 of 4 devices exported.",
+                                  L":\nAcme (7): D1\nNo customer: D2\nNo customer: E", "7|G|S6"),
+              "6");
 }
 
 // The file lists two customers of one name, each with a device of one ID number; the host has one customer of

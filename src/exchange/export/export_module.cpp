@@ -6,6 +6,7 @@
 #include "exchange/export/device_rows.h"
 #include "exchange/host_lookup.h"
 #include "exchange/host_text.h"
+#include "exchange/import/key_look_up.h"
 #include "exchange/tester/tester_file.h"
 #include "host/add_in.h"
 #include "host/proxies/lists.h"
@@ -87,9 +88,13 @@ DEFINE_CLASS(TDataModule_Export)
 
 int TDataModule_Export::RunExport()
 {
-    if (!CollectDevices() || fDevices.empty() || fCustomers.empty())
+    if (!CollectDevices())
         return 0;
-    LeaveOutUntold();
+    if (fDevices.empty() || fCustomers.empty()) {
+        if (fUntoldDevices > 0) // With nothing left to write, the user learns why.
+            MessageDlg(CountMessage(), mtWarning, {mbOK});
+        return 0;
+    }
     const UnicodeString folder = AskForFolder();
     if (folder.IsEmpty())
         return 0;
@@ -154,7 +159,7 @@ void TDataModule_Export::CollectListedDevices()
                 customerNumber = customer->row.CustomerNumber;
                 fCustomers[customerNumber] = customer->row;
                 if (const auto [first, isNew] = fCustomerIds.try_emplace(customerNumber, customer->id);
-                    isNew ? !IsFoundAgain(*customer) : first->second != customer->id)
+                    !isNew && first->second != customer->id)
                     fSharedNumbers.insert(customerNumber);
                 listed.customerId = customer->id;
                 listed.customerName = customer->row.Name;
@@ -173,22 +178,14 @@ void TDataModule_Export::CollectListedDevices()
         }
         fProgress->QuickStep();
     }
+    // While the list is open, as the host reads its records faster then.
+    if (!fDevices.empty() && !fCustomers.empty())
+        LeaveOutUntold();
     fProgress->StopProgress();
-}
-
-bool TDataModule_Export::IsFoundAgain(const DeviceRows::Customer& customer)
-{
-    const AnsiString number = ToHostNumber(customer.row.CustomerNumber);
-    AW::ARoObject* found = FindOldest(
-        fDatabase, HKRO::AwCCustomer::kClass, StorableText(customer.row.Name), CustomerByAcronym(), {},
-        [&](AW::ARoObject& record) { return AW::RoCast<HKRO::AwCCustomer>(&record)->GetCustNo() == number; });
-    return !found || AW::RoCast<HKRO::AwCCustomer>(found)->GetCustId() == customer.id;
 }
 
 void TDataModule_Export::LeaveOutUntold()
 {
-    if (fSharedKeys.empty() && fSharedNumbers.empty())
-        return;
     for (auto device = fDevices.begin(); device != fDevices.end();) {
         const auto& [key, listed] = *device;
         std::vector<UnicodeString> names;
@@ -197,10 +194,17 @@ void TDataModule_Export::LeaveOutUntold()
                 names.push_back(name);
         else if (listed.customerId != 0 && fSharedNumbers.contains(listed.row.CustomerNumber))
             names.push_back(NameOf(listed));
-        if (names.empty()) {
-            ++device;
-            continue;
-        }
+        device = names.empty() ? std::next(device) : LeaveOut(device, std::move(names));
+    }
+
+    // The rest is asked of the import's look-up, in the file as it will be. A customer is written only with a device;
+    // one that is not changes what no other is taken for, as each that the file lists holds its number as it is, by
+    // which alone the import then tells it from its namesakes.
+    ImportRun run(fDatabase);
+    LeaveOutNotFoundAgain(run);
+    LeaveOutCustomersWithoutDevices();
+
+    for (const auto& [key, names] : fLeftOut) {
         // Devices of one name, as at two customers of one name and number, are one line.
         const auto linesOfKey = static_cast<std::ptrdiff_t>(fUntold.size());
         for (const UnicodeString& name : names) {
@@ -212,21 +216,46 @@ void TDataModule_Export::LeaveOutUntold()
                 ++line->second;
             ++fUntoldDevices;
         }
-        device = fDevices.erase(device);
     }
-    // Each of them has lost all its devices above.
-    for (const UnicodeString& number : fSharedNumbers)
-        fCustomers.erase(number);
+}
+
+void TDataModule_Export::LeaveOutNotFoundAgain(ImportRun& run)
+{
+    KeyLookUp lookUp(run, fCustomers);
+    for (auto device = fDevices.begin(); device != fDevices.end();) {
+        const CDevice& row = device->second.row;
+        device = lookUp.FindDevice(row.IDNumber, row.CustomerNumber) == device->second.id
+                     ? std::next(device)
+                     : LeaveOut(device, {NameOf(device->second)});
+    }
+}
+
+void TDataModule_Export::LeaveOutCustomersWithoutDevices()
+{
+    std::set<UnicodeString> withDevices;
+    for (const auto& [key, device] : fDevices)
+        if (device.customerId != 0)
+            withDevices.insert(device.row.CustomerNumber);
+    std::erase_if(fCustomers, [&](const auto& customer) { return !withDevices.contains(customer.first); });
+}
+
+TDataModule_Export::Devices::iterator TDataModule_Export::LeaveOut(Devices::iterator device,
+                                                                   std::vector<UnicodeString> names)
+{
+    fLeftOut.emplace(device->first, std::move(names));
+    return fDevices.erase(device);
 }
 
 UnicodeString TDataModule_Export::NameOf(const ListedDevice& device)
 {
+    const UnicodeString idNumber =
+        device.row.IDNumber.IsEmpty() ? UiText(L"IDS_ExportNoIdNumber") : device.row.IDNumber;
     if (device.customerId == 0)
-        return UiText(L"IDS_ExportNoCustomer") + L": " + device.row.IDNumber;
+        return UiText(L"IDS_ExportNoCustomer") + L": " + idNumber;
     UnicodeString customer = device.customerName;
     if (!device.row.CustomerNumber.IsEmpty())
         customer += UnicodeString(customer.IsEmpty() ? L"(" : L" (") + device.row.CustomerNumber + L")";
-    return customer + L": " + device.row.IDNumber;
+    return customer + L": " + idNumber;
 }
 
 void TDataModule_Export::WriteTesterDatabase(const UnicodeString& path)

@@ -2,6 +2,7 @@
 
 #include "addin/dialogs/progress_dialog.h"
 #include "exchange/export/device_rows.h"
+#include "exchange/import/import_run.h"
 #include "exchange/tester/rows.h"
 #include "host/generated/record_classes.h"
 #include "platform/data/database.h"
@@ -20,7 +21,8 @@ class TDataModule_Export : public TDataModule {
     /// The whole export, with its questions and messages. Returns the number of devices written.
     int RunExport();
 
-    /// Reads the listed devices and their customers. False after a cancel, and after a failure, which it shows.
+    /// Reads the listed devices and their customers, and leaves out those that would not come back to themselves. False
+    /// after a cancel, and after a failure, which it shows.
     bool CollectDevices();
 
 private:
@@ -32,13 +34,19 @@ private:
         UnicodeString customerName;
         CDevice row;
     };
+    /// By the key under which the file will hold them.
+    using Devices = std::pmr::map<CDeviceKey, ListedDevice>;
 
     void CollectListedDevices();
-    /// Whether a test that the file holds under the customer's number comes back to it. Of several host customers of
-    /// its short name and number, the import takes the oldest, whether listed or not.
-    bool IsFoundAgain(const DeviceRows::Customer& customer);
     /// Takes the devices that the file cannot tell apart out of those to write, and names them for the message.
     void LeaveOutUntold();
+    /// Takes out each device that a test of its key would not come back to, as the import finds it in the file that is
+    /// to be written.
+    void LeaveOutNotFoundAgain(ImportRun& run);
+    void LeaveOutCustomersWithoutDevices();
+    /// Takes a device out of those to write; `names` are how the message names it and those that share its key.
+    /// Returns the next device.
+    Devices::iterator LeaveOut(Devices::iterator device, std::vector<UnicodeString> names);
     /// As the message names it: its customer and its ID number.
     static UnicodeString NameOf(const ListedDevice& device);
     UnicodeString CountMessage() const;
@@ -62,17 +70,17 @@ private:
     AW::CRoDatabase fDatabase{0, true};
     /// The rows come from one buffer, not one by one from a heap that an import may have left full of holes.
     std::pmr::monotonic_buffer_resource fDeviceMemory;
-    /// By the key under which the file will hold them.
-    std::pmr::map<CDeviceKey, ListedDevice> fDevices{&fDeviceMemory};
+    Devices fDevices{&fDeviceMemory};
     CCustomerMap fCustomers;
     // The file knows a device by its ID number at its customer's number, and a customer by its number. Where several
-    // host devices or customers share those, a test of the tester's could come back to any of them.
+    // listed devices or customers share those, a test of the tester's could come back to any of them.
     /// The host's customer of each number, the first that was listed.
     std::map<UnicodeString, std::int64_t> fCustomerIds;
-    /// Also those of a listed customer whose name and number an older host customer holds.
     std::set<UnicodeString> fSharedNumbers;
     /// Of each key that several devices share, how each of them is named to the user, by its id.
     std::map<CDeviceKey, std::map<std::int64_t, UnicodeString>> fSharedKeys;
+    /// How the devices left out are named, by their keys.
+    std::map<CDeviceKey, std::vector<UnicodeString>> fLeftOut;
     /// How the devices left out are named, a line for each, with how many a line stands for.
     std::vector<std::pair<UnicodeString, int>> fUntold;
     int fUntoldDevices = 0;

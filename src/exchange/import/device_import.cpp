@@ -3,6 +3,7 @@
 #include "addin/tester_values.h"
 #include "addin/texts.h"
 #include "exchange/host_text.h"
+#include "exchange/import/key_look_up.h"
 #include "exchange/user_fields.h"
 #include "platform/rtl/numbers.h"
 
@@ -11,9 +12,6 @@ namespace CVAPP {
 using HKRO::AwCDevice;
 
 namespace {
-
-constexpr int kNumberField = 8;
-constexpr int kCustomerField = 4;
 
 /// "[label:", for each user-defined field.
 DeviceImport::UserFieldOpenings OpeningsOfUserFields()
@@ -32,12 +30,6 @@ void WriteUserFields(AwCDevice& record, const CDevice& device, const DeviceImpor
 }
 
 } // namespace
-
-AwCDevice* FindHostDevice(ImportRun& run, const UnicodeString& idNumber, RecordId customerId)
-{
-    static const AW::CRoFieldNos numberAtCustomer{kNumberField, kCustomerField};
-    return run.FindByNumber<AwCDevice>(idNumber, numberAtCustomer, {customerId});
-}
 
 RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
 {

@@ -8,9 +8,6 @@
 
 namespace CVAPP {
 
-/// The host's device of that ID number at that customer. For kNoRecord, among the devices without a customer.
-HKRO::AwCDevice* FindHostDevice(ImportRun& run, const UnicodeString& idNumber, RecordId customerId);
-
 /// Finds or creates the host's devices with their master data, for one run.
 class DeviceImport {
 public:
