@@ -23,6 +23,7 @@ void PressKey(WORD key, TShiftState shift = {});
 void PressMnemonic(wchar_t character);
 /// Focuses the control and types over what it holds.
 void TypeText(TWinControl* control, const UnicodeString& text);
+
 // These go through the system's input queue, as a real keyboard and mouse do: the keys reach the focused window of
 // the foreground window, and the mouse whichever window is under the pointer or has captured it. They return when the
 // messages have been handled.

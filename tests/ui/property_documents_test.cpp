@@ -80,9 +80,8 @@ TEST_F(PropertyDocuments, ACaptionChangedInTheFileShowsInTheDialog)
     EXPECT_EQ(ini.ReadString(L"Caption"), dialog->fBtn_Cancel->GetCaption());
     ini.WriteString(L"Caption", L"Прервать");
     document.ReadAndApply();
-    wchar_t shown[20] = {};
-    GetWindowTextW(dialog->fBtn_Cancel->GetHandle(), shown, 20);
-    EXPECT_STREQ(shown, L"Прервать");
+    const UnicodeString shown = WindowText(dialog->fBtn_Cancel);
+    EXPECT_EQ(shown, L"Прервать");
     UnicodeString held;
     EXPECT_TRUE(document.getObjects().Find(dialog->fBtn_Cancel)->GetValue(L"Caption", held));
     EXPECT_EQ(held, shown);
