@@ -145,9 +145,12 @@ TEST_F(ImportValues, TheSecondTestOfADeviceAsksTheHostAgainOnlyForWhatTheTestHas
     // The customer, which is told apart from others of its name by what the run has given to whom; the device, as it is
     // found, for its reports, for its next test date and for its state; and the device and the report, for its due
     // date, as the test has changed them. Manufacturer, kind and type are known from the first test, and so are the
-    // settings, which have not changed.
+    // device's type with the names that it is compared by, and the settings, which have not changed.
     EXPECT_EQ(second["_CRoDatabase.LoadRecord"], 7);
     EXPECT_EQ(second["_ARoObject.Save"], 3);
+    EXPECT_EQ(second["_CRoRecord._GetObject"], 4);
+    EXPECT_EQ(second["_ARoObject.GetAString"], 1);
+    EXPECT_EQ(second["_ARoObject.GetInt64"], 6);
     EXPECT_EQ(second["CAddIn.GetAppVersionInfo"], 0);
     EXPECT_EQ(second["CAddIn.GetAddInFileName"], 0);
 }
