@@ -330,6 +330,22 @@ INSTANTIATE_TEST_SUITE_P(
                                      "DEV_KIND_ID", "MANUFACTURER_ID"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The device's type has a manufacturer without a name, which the export writes as none, and the tester gives it another
+// type name: the type made for it has no manufacturer, as the file names none.
+TEST_F(MasterData, ATypeMadeWhereTheFileNamesNoManufacturerHasNone)
+{
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
+            "INSERT INTO Manufacturer VALUES (1, NULL); INSERT INTO DevKind VALUES (1, 'Drill');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, TEST_INTERVAL)"
+            " VALUES (1, 'ZZ 1', 1, 1, 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) VALUES ('D1', 1, 1)");
+    RunRound(1, "UPDATE tblIDNumbers SET Type = 'ZZ 2'");
+    EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID FROM Device"), "D1|2");
+    EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID FROM DevType ORDER BY 1"),
+              "1|ZZ 1|1|1;2|ZZ 2|-1|1");
+}
+
 // The host holds some texts as null, which its export writes as empty ones: the tests of such a customer and device go
 // to them, and nothing is made anew.
 TEST_F(MasterData, RecordsWhoseTextsTheHostHoldsAsNullAreFoundAgain)
