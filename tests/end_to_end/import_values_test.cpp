@@ -145,9 +145,13 @@ TEST_F(ImportValues, TheSecondTestOfADeviceAsksTheHostAgainOnlyForWhatTheTestHas
     // The customer, which is told apart from others of its name by what the run has given to whom; the device, as it is
     // found, for its next test date and for its state; the report, as stored, and the first one, which the device
     // names; and the device, for its due date, as the test has changed it. Manufacturer, kind and type are known from
-    // the first test, and so are the device's reports and the settings, which have not changed.
+    // the first test, and so are the device's reports, its type with the names that it is compared by, and the
+    // settings, which have not changed.
     EXPECT_EQ(second["_CRoDatabase.LoadRecord"], 7);
     EXPECT_EQ(second["_ARoObject.Save"], 3);
+    EXPECT_EQ(second["_CRoRecord._GetObject"], 4);
+    EXPECT_EQ(second["_ARoObject.GetAString"], 1);
+    EXPECT_EQ(second["_ARoObject.GetInt64"], 6);
     EXPECT_EQ(second["CAddIn.GetAppVersionInfo"], 0);
     EXPECT_EQ(second["CAddIn.GetAddInFileName"], 0);
 }

@@ -273,16 +273,76 @@ std::string NamesakesName(const testing::TestParamInfo<OwnMasterData::ParamType>
 INSTANTIATE_TEST_SUITE_P(Import, OwnMasterData, testing::Combine(testing::ValuesIn(kNamesakes), testing::Bool()),
                          NamesakesName);
 
-// The host has two manufacturers of one name. The tester gives D2 the other type name of its manufacturer and D3 a
-// name that its manufacturer has not, and adds two devices: a device keeps its manufacturer while the file names it,
-// and a new one takes the oldest of the name. Each takes the type of its name under its manufacturer, or a new one.
-TEST_F(MasterData, ADeviceWhoseTypeTheFileChangesKeepsItsManufacturer)
+/// Whether the import refreshes the device data.
+class NamesAsTypedIn : public MasterData, public testing::WithParamInterface<bool> {};
+
+// The tester's own file still holds the names as its user typed them: longer than the host stores them, with "é" as
+// "e" and the combining accent, with "Ω" that the host spells out. The host has two records of each such name, each
+// with a device; a test of every device leaves each on its own type and makes nothing.
+TEST_P(NamesAsTypedIn, LeaveEachDeviceOnItsOwnType)
 {
-    SetOption(L"Referesh import device data", true);
+    SetOption(L"Referesh import device data", GetParam());
     Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
-            "INSERT INTO Manufacturer VALUES (1, 'Tornex'), (2, 'Tornex'); INSERT INTO DevKind VALUES (1, 'Drill');"
+            "INSERT INTO Manufacturer VALUES (1, 'Tornex Elektrowerkzeuge und Messtechnik für Industrie, Handwerk,"
+            " Labor und Haush'), (2, 'Tornex Elektrowerkzeuge und Messtechnik für Industrie, Handwerk, Labor und"
+            " Haush'), (3, 'Tornex');"
+            "INSERT INTO DevKind VALUES (1, 'Drill'), (2, 'Scie \u00E0 ruban'), (3, 'Scie \u00E0 ruban');"
             "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL)"
-            " VALUES (1, 'TW1', 1, 1, 1, 24), (2, 'TW1', 2, 1, 2, 6), (3, 'TW2', 2, 1, 2, 6);"
+            " VALUES (1, 'Akku-Bohrschrauber mit Schnellspannfutte', 3, 1, 1, 24),"
+            "        (2, 'Akku-Bohrschrauber mit Schnellspannfutte', 3, 1, 1, 24), (3, 'TW1', 1, 1, 1, 24),"
+            "        (4, 'TW1', 2, 1, 1, 24), (5, 'TW2', 3, 2, 1, 24), (6, 'TW2', 3, 3, 1, 24),"
+            "        (7, 'R 10 kOhm', 3, 1, 1, 24), (8, 'R 10 kOhm', 3, 1, 1, 24);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID, SERIAL_NO) SELECT 'D' || TYPE_ID, 1, TYPE_ID, 'S' || TYPE_ID"
+            " FROM DevType");
+    AddCustomer("1", "Acme");
+    Tester("INSERT INTO tblIDNumbers (CustomerNumber, IDNumber, DeviceDescription, Manufacturer, Type, Class,"
+           " TestInterval) SELECT '1', 'D' || column1, column2, column3, column4, 'SK I', 24 FROM (VALUES"
+           " (1, 'Drill', 'Tornex', 'Akku-Bohrschrauber mit Schnellspannfutter, 18 V'),"
+           " (2, 'Drill', 'Tornex', 'Akku-Bohrschrauber mit Schnellspannfutter, 36 V'),"
+           " (3, 'Drill', 'Tornex Elektrowerkzeuge und Messtechnik für Industrie, Handwerk, Labor und Haushalt GmbH',"
+           "  'TW1'),"
+           " (4, 'Drill', 'Tornex Elektrowerkzeuge und Messtechnik für Industrie, Handwerk, Labor und Haushalt AG',"
+           "  'TW1'),"
+           " (5, 'Scie a\u0300 ruban', 'Tornex', 'TW2'), (6, 'Scie a\u0300 ruban', 'Tornex', 'TW2'),"
+           " (7, 'Drill', 'Tornex', 'R 10 k\u03A9'), (8, 'Drill', 'Tornex', 'R 10 k\u2126'))");
+    const auto records = [&] {
+        return Select("SELECT count(*) FROM Manufacturer") + " / " + Select("SELECT count(*) FROM DevKind") + " / " +
+               Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL FROM DevType"
+                      " ORDER BY 1") +
+               " / " + Select("SELECT DEV_NO, TYPE_ID FROM Device ORDER BY 1");
+    };
+    const std::string before = records();
+    TestEveryDevice(1, "2025-01-01");
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 8")));
+    EXPECT_EQ(records(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, NamesAsTypedIn, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Refreshing" : "Keeping"; });
+
+/// Two host records of one name, whose references a type holds in `column`, and the type's other reference.
+struct RecordsOfOneName {
+    const char* name;
+    const char* records;
+    const char* column;
+    const char* otherColumn;
+};
+
+class ChangedTypes : public MasterData, public testing::WithParamInterface<RecordsOfOneName> {};
+
+// The host has two manufacturers, or two device kinds, of one name. The tester gives D2 the other type name of its
+// manufacturer and kind and D3 a name that they have not, and adds two devices: a device keeps its manufacturer and
+// kind while the file names them, and a new one takes the oldest of the name. Each takes the type of its name under
+// them, or a new one.
+TEST_P(ChangedTypes, KeepTheDevicesManufacturerAndKind)
+{
+    const RecordsOfOneName& namesakes = GetParam();
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');" +
+            std::string(namesakes.records) + "; INSERT INTO DevType (TYPE_ID, TYPE_NAME, " + namesakes.column + ", " +
+            namesakes.otherColumn +
+            ", CLASS_EQUIP, TEST_INTERVAL) VALUES (1, 'TW1', 1, 1, 1, 24), (2, 'TW1', 2, 1, 2, 6),"
+            " (3, 'TW2', 2, 1, 2, 6);"
             "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) VALUES ('D1', 1, 1), ('D2', 1, 2), ('D3', 1, 3)");
     RunRound(1, "UPDATE tblIDNumbers SET Type = 'TW2' WHERE IDNumber = 'D2';"
                 "UPDATE tblIDNumbers SET Type = 'TW4' WHERE IDNumber = 'D3';"
@@ -290,9 +350,37 @@ TEST_F(MasterData, ADeviceWhoseTypeTheFileChangesKeepsItsManufacturer)
                 " TestInterval) VALUES ('1', 'N1', 'Drill', 'Tornex', 'TW1', 'SK I', 24),"
                 " ('1', 'N2', 'Drill', 'Tornex', 'TW3', 'SK II', 12)");
     EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID FROM Device ORDER BY DEV_NO"), "D1|1;D2|3;D3|4;N1|1;N2|5");
-    EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, CLASS_EQUIP, TEST_INTERVAL FROM DevType"
-                     " ORDER BY 1"),
+    EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, " + std::string(namesakes.column) + ", " + namesakes.otherColumn +
+                     ", CLASS_EQUIP, TEST_INTERVAL FROM DevType ORDER BY 1"),
               "1|TW1|1|1|1|24;2|TW1|2|1|2|6;3|TW2|2|1|2|6;4|TW4|2|1|2|6;5|TW3|1|1|2|12");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, ChangedTypes,
+    testing::Values(RecordsOfOneName{"ManufacturersOfOneName",
+                                     "INSERT INTO Manufacturer VALUES (1, 'Tornex'), (2, 'Tornex');"
+                                     "INSERT INTO DevKind VALUES (1, 'Drill')",
+                                     "MANUFACTURER_ID", "DEV_KIND_ID"},
+                    RecordsOfOneName{"KindsOfOneName",
+                                     "INSERT INTO Manufacturer VALUES (1, 'Tornex');"
+                                     "INSERT INTO DevKind VALUES (1, 'Drill'), (2, 'Drill')",
+                                     "DEV_KIND_ID", "MANUFACTURER_ID"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The device's type has a manufacturer without a name, which the export writes as none, and the tester gives it another
+// type name: the type made for it has no manufacturer, as the file names none.
+TEST_F(MasterData, ATypeMadeWhereTheFileNamesNoManufacturerHasNone)
+{
+    SetOption(L"Referesh import device data", true);
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '1', 'Acme');"
+            "INSERT INTO Manufacturer VALUES (1, NULL); INSERT INTO DevKind VALUES (1, 'Drill');"
+            "INSERT INTO DevType (TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID, TEST_INTERVAL)"
+            " VALUES (1, 'ZZ 1', 1, 1, 12);"
+            "INSERT INTO Device (DEV_NO, CUST_ID, TYPE_ID) VALUES ('D1', 1, 1)");
+    RunRound(1, "UPDATE tblIDNumbers SET Type = 'ZZ 2'");
+    EXPECT_EQ(Select("SELECT DEV_NO, TYPE_ID FROM Device"), "D1|2");
+    EXPECT_EQ(Select("SELECT TYPE_ID, TYPE_NAME, MANUFACTURER_ID, DEV_KIND_ID FROM DevType ORDER BY 1"),
+              "1|ZZ 1|1|1;2|ZZ 2|-1|1");
 }
 
 // The host holds some texts as null, which its export writes as empty ones: the tests of such a customer and device go

@@ -44,8 +44,20 @@ RecordId DeviceImport::ImportDevice(const CDeviceKey& key, RecordId customerId)
     References references{.customer = customerId};
     if (!record || (refresh && !KeepsItsPlace(*record, device)))
         ImportPlace(device, references);
-    references.type = fMasterData.ImportDeviceType(device, record);
-    return FindOrCreateInventoryDevice(device, record, references);
+    // By what the host's device is found by, as two rows may find one.
+    const std::pair hostKey{StorableNumber(device.IDNumber), customerId};
+    RecordId ownType = kNotFound;
+    if (record) {
+        auto known = fDeviceTypes.find(hostKey);
+        if (known == fDeviceTypes.end())
+            known = fDeviceTypes.emplace(hostKey, record->GetTypeId()).first;
+        ownType = known->second;
+    }
+    references.type = fMasterData.ImportDeviceType(device, record, ownType);
+    const RecordId id = FindOrCreateInventoryDevice(device, record, references);
+    if (!record || (refresh && references.type > kNotFound))
+        fDeviceTypes[hostKey] = references.type;
+    return id;
 }
 
 RecordId DeviceImport::FindOrCreateInventoryDevice(const CDevice& device, AwCDevice* found,

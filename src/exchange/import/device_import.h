@@ -45,6 +45,9 @@ private:
     CDeviceMap& fDevices;
     MasterDataImport fMasterData;
     std::optional<UserFieldOpenings> fUserFieldOpenings;
+    /// The type of each host device that the run has met or made, by its number and customer; kNoRecord or kNotFound
+    /// for none. Only the run changes it, and a device is met at each of its tests.
+    std::map<std::pair<UnicodeString, RecordId>, RecordId> fDeviceTypes;
 };
 
 } // namespace CVAPP

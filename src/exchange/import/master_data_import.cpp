@@ -182,20 +182,50 @@ AwCDevType* MasterDataImport::FindType(const UnicodeString& name, const TypeFit&
     return fRun.FindWhere<AwCDevType>(name, {kTypeNameField}, {}, fits);
 }
 
-RecordId MasterDataImport::ImportDeviceType(CDevice& device, const AwCDevice* hostDevice)
+void MasterDataImport::NoteOwnType(RecordId typeId, const AwCDevType* type)
+{
+    std::optional<OwnType> own;
+    if (type)
+        own = OwnType{type->GetTypeName(), type->GetManufacturerId(), ManufacturerNameOf(*type), type->GetDevKindId(),
+                      KindNameOf(*type)};
+    fOwnTypes.emplace(typeId, std::move(own));
+}
+
+const MasterDataImport::OwnType* MasterDataImport::OwnTypeOf(const AwCDevice& device, RecordId typeId,
+                                                             AwCDevType*& loaded)
+{
+    loaded = nullptr;
+    if (typeId <= kNotFound)
+        return nullptr;
+    // A device meets its type again at each of its tests, and other devices of the type: the host is asked once in a
+    // run for each type.
+    auto known = fOwnTypes.find(typeId);
+    if (known == fOwnTypes.end()) {
+        loaded = device.GetDevType();
+        // What the run knows of the device's type is what the host holds, unless the host refused to store it.
+        if (loaded && loaded->GetTypeId() != typeId)
+            return nullptr;
+        NoteOwnType(typeId, loaded);
+        known = fOwnTypes.find(typeId);
+    }
+    return known->second ? &*known->second : nullptr;
+}
+
+RecordId MasterDataImport::ImportDeviceType(CDevice& device, const AwCDevice* hostDevice, RecordId ownTypeId)
 {
     // The file names a device's master data as the export wrote them, and several of the host's may read alike: the
     // oldest of a name would take the device to another's type, and a refresh would write into that. So the device's
     // own serve wherever they read as the file names them, and the search only where they do not.
-    AwCDevType* own = hostDevice ? hostDevice->GetDevType() : nullptr;
-    const bool ownManufacturer = own && ReadsAs(ManufacturerNameOf(*own), device.Manufacturer, kLongestManufacturer);
-    const bool ownKind = own && ReadsAs(KindNameOf(*own), device.DeviceDescription);
+    AwCDevType* loaded = nullptr;
+    const OwnType* own = hostDevice ? OwnTypeOf(*hostDevice, ownTypeId, loaded) : nullptr;
+    const bool ownManufacturer = own && ReadsAs(own->manufacturer, device.Manufacturer, kLongestManufacturer);
+    const bool ownKind = own && ReadsAs(own->kind, device.DeviceDescription);
     // Where the file names none, none: a type made for such a row has none.
     const RecordId manufacturerId = ownManufacturer && !device.Manufacturer.IsEmpty()
-                                        ? own->GetManufacturerId()
+                                        ? own->manufacturerId
                                         : ImportManufacturer(device.Manufacturer);
-    const RecordId kindId = ownKind && !device.DeviceDescription.IsEmpty() ? own->GetDevKindId()
-                                                                           : ImportDeviceKind(device.DeviceDescription);
+    const RecordId kindId =
+        ownKind && !device.DeviceDescription.IsEmpty() ? own->kindId : ImportDeviceKind(device.DeviceDescription);
 
     // The export writes a device without a type so. A type named by a blank would be made for it, and given to every
     // such device.
@@ -204,11 +234,9 @@ RecordId MasterDataImport::ImportDeviceType(CDevice& device, const AwCDevice* ho
     const UnicodeString wanted = TypeNameOf(device);
     // The export writes an empty text for a type without a name, which the import would name by kind and class.
     if (ownManufacturer && ownKind &&
-        (ReadsAs(own->GetTypeName(), wanted, kLongestTypeName) ||
-         (device.Type.IsEmpty() && own->GetTypeName().IsEmpty()))) {
-        const RecordId id = own->GetTypeId();
-        UpdateDeviceType(id, own, device);
-        return id;
+        (ReadsAs(own->name, wanted, kLongestTypeName) || (device.Type.IsEmpty() && own->name.IsEmpty()))) {
+        UpdateDeviceType(ownTypeId, loaded, device);
+        return ownTypeId;
     }
     const TypeFit fit{device.Manufacturer.IsEmpty() ? Reference() : manufacturerId,
                       device.DeviceDescription.IsEmpty() ? Reference() : kindId};
@@ -221,13 +249,18 @@ RecordId MasterDataImport::ImportDeviceType(CDevice& device, const AwCDevice* ho
         const UnicodeString name = NumberedTypeName(wanted, attempt);
         if (auto* type = FindType(name, fit)) {
             known = type->GetTypeId();
+            if (!fOwnTypes.contains(known))
+                NoteOwnType(known, type);
             UpdateDeviceType(known, type, device);
             return known;
         }
         // A manufacturer has each type name once, so a namesake of another kind takes the name.
         if (!fRun.Find<AwCDevType>(name, {kTypeNameField, kTypeManufacturerField}, {manufacturerId})) {
             device.Type = name;
-            known = CreateDeviceType(device, manufacturerId, kindId);
+            AwCDevType* made = nullptr;
+            known = CreateDeviceType(device, manufacturerId, kindId, made);
+            if (made)
+                NoteOwnType(known, made);
             return known;
         }
     }
@@ -260,7 +293,8 @@ void MasterDataImport::UpdateDeviceType(RecordId typeId, AwCDevType* type, const
     });
 }
 
-RecordId MasterDataImport::CreateDeviceType(const CDevice& device, RecordId manufacturerId, RecordId kindId)
+RecordId MasterDataImport::CreateDeviceType(const CDevice& device, RecordId manufacturerId, RecordId kindId,
+                                            AwCDevType*& made)
 {
     if (!fHostTestIntervals)
         fHostTestIntervals = ReadHostTestIntervals();
@@ -285,7 +319,10 @@ RecordId MasterDataImport::CreateDeviceType(const CDevice& device, RecordId manu
             type->SetIntervalUnit(hazardClass, (*fHostTestIntervals)[hazardClass].unit);
         }
         ImportRun::SaveOrRaise(*type);
-        return CreatedId(type->GetTypeId());
+        const RecordId id = CreatedId(type->GetTypeId());
+        if (id != kNoRecord)
+            made = type;
+        return id;
     });
 }
 

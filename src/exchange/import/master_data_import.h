@@ -20,9 +20,9 @@ public:
     RecordId ImportDeviceKind(const UnicodeString& description);
     /// The type for a device's row, with its manufacturer and kind, each found or made. When it creates a type, the
     /// row gets that type's name. kNoRecord for a row that names no type, kind or protection class. `hostDevice` is
-    /// the device that the host has for the row, if any: it keeps its own type, manufacturer and kind wherever they
-    /// read as the row names them.
-    RecordId ImportDeviceType(CDevice& device, const HKRO::AwCDevice* hostDevice);
+    /// the device that the host has for the row, if any, and `ownTypeId` its type as the run knows it: it keeps its
+    /// own type, manufacturer and kind wherever they read as the row names them.
+    RecordId ImportDeviceType(CDevice& device, const HKRO::AwCDevice* hostDevice, RecordId ownTypeId);
 
 private:
     /// A type's manufacturer or kind as the file tells it: the id of the record found by its name, or nullopt where
@@ -34,6 +34,19 @@ private:
         auto operator<=>(const TypeFit&) const = default;
     };
     static bool Fits(const HKRO::AwCDevType& type, const UnicodeString& name, const TypeFit& fit);
+
+    /// A device's own type, with the names of its manufacturer and kind as the export writes them.
+    struct OwnType {
+        AnsiString name;
+        RecordId manufacturerId;
+        AnsiString manufacturer;
+        RecordId kindId;
+        AnsiString kind;
+    };
+    /// Null for a type that the host does not have. `loaded` gets the record when this call has read it.
+    const OwnType* OwnTypeOf(const HKRO::AwCDevice& device, RecordId typeId, HKRO::AwCDevType*& loaded);
+    /// `type` is null for a type that the host does not have.
+    void NoteOwnType(RecordId typeId, const HKRO::AwCDevType* type);
     /// The oldest type of the name that fits.
     HKRO::AwCDevType* FindType(const UnicodeString& name, const TypeFit& fit);
 
@@ -44,7 +57,8 @@ private:
                           const std::function<void(Record&)>& fill);
 
     void UpdateDeviceType(RecordId typeId, HKRO::AwCDevType* type, const CDevice& device);
-    RecordId CreateDeviceType(const CDevice& device, RecordId manufacturerId, RecordId kindId);
+    /// `made` gets the new type, when there is one.
+    RecordId CreateDeviceType(const CDevice& device, RecordId manufacturerId, RecordId kindId, HKRO::AwCDevType*& made);
 
     /// What a refresh writes into a type from a device.
     using TypeDetails = std::tuple<UnicodeString, UnicodeString, int, UnicodeString, UnicodeString, UnicodeString,
@@ -58,6 +72,8 @@ private:
     std::map<std::pair<HKRO::EClass, UnicodeString>, RecordId> fIds;
     /// By the type's name as the device would have it, its manufacturer and its kind.
     std::map<std::pair<UnicodeString, TypeFit>, RecordId> fTypeIds;
+    /// The devices' own types that the run has read, by id: it changes none of what they hold.
+    std::map<RecordId, std::optional<OwnType>> fOwnTypes;
     /// What the last refresh of each type wrote, as long as it was stored: the same again would change nothing.
     std::map<RecordId, TypeDetails> fRefreshedTypes;
 };
