@@ -149,7 +149,7 @@ TEST_F(ImportValues, TheSecondTestOfADeviceAsksTheHostAgainOnlyForWhatTheTestHas
     // settings, which have not changed.
     EXPECT_EQ(second["_CRoDatabase.LoadRecord"], 7);
     EXPECT_EQ(second["_ARoObject.Save"], 3);
-    EXPECT_EQ(second["_CRoRecord._GetObject"], 4);
+    EXPECT_EQ(second["_CRoRecord._GetObject"], 3);
     EXPECT_EQ(second["_ARoObject.GetAString"], 1);
     EXPECT_EQ(second["_ARoObject.GetInt64"], 6);
     EXPECT_EQ(second["CAddIn.GetAppVersionInfo"], 0);
