@@ -319,6 +319,12 @@ TEST_F(DamagedFile, IsRefusedAtOnceWhenItComputesAColumnThatCannotBeDropped)
                                   "(length(replace(hex(zeroblob(100000 + TestTime)), ''0'', ''ab''))) VIRTUAL,"
                                   " CHECK (Remark > 0)"),
          L"In tblResults, the column Remark is computed"},
+        // Beside a table whose name would be taken for the count of findings of a check of the whole file.
+        {"CREATE TABLE \"1 more\" (x); " + results(4000) +
+             computed("tblResults", "Remark VARCHAR2(128)",
+                      "(length(replace(hex(zeroblob(100000 + TestTime)), ''0'', ''ab''))) VIRTUAL,"
+                      " CHECK (Remark > 0)"),
+         L"In tblResults, the column Remark is computed"},
         // Half a second for each row.
         {results(40) + computed("tblResults", "Remark VARCHAR2(128)",
                                 "(length(trim(printf(''%.*c'', 10000 + TestTime, ''a''),"
