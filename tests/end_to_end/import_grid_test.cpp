@@ -23,6 +23,7 @@ enum Column {
     kManufacturer,
     kNumber = 8,
     kDate,
+    kResult,
     kPerson = 12,
     kEquipment,
     kSerial
@@ -902,6 +903,23 @@ TEST_F(ImportGridTest, ACorrectionChangesOnlyItsOwnTestWhateverCollationTheFileD
         grid.Choose(L"TypeforSelectedData");
         EXPECT_EQ(grid.Cells({kId, kPerson, kType}), "B|Bea|Bare;c|Ann|BM 1;A|Ann|BM 1;b||BM 1");
     });
+}
+
+/// A column that the file stores as generated keeps the values that its rows hold through a correction of its table,
+/// which would otherwise compute it anew.
+TEST_F(ImportGridTest, ACorrectionKeepsWhatAColumnThatTheFileStoresAsGeneratedHolds)
+{
+    ChangeTest("B", "TestingPerson = NULL");
+    Tester("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, '\"TestResult\" VARCHAR2(5)',"
+           " '\"TestResult\" VARCHAR2(5) GENERATED ALWAYS AS (NULL) STORED') WHERE name = 'tblResultsHeader'");
+    Open([](const Grid& grid) {
+        ExpectTesterQuestion({{L"E_Pruefer", L"Bea"}});
+        grid.Choose(L"ChosseTesPersonforAllData");
+        EXPECT_EQ(grid.Cells({kId, kPerson, kResult}), "B|Bea|OK;c|Bea|F;A|Bea|OK");
+        ExpectMessage(L"imported: 3");
+        grid.ImportAll();
+    });
+    EXPECT_EQ(Reports("DEV_NO, TESTER_NAME, FINAL_RSLT"), "B|Bea|0;c|Bea|3;A|Bea|0");
 }
 
 TEST_F(ImportGridTest, ACorrectionThatFailsSaysSoAndShowsWhatItWrote)

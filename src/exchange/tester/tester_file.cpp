@@ -155,25 +155,6 @@ bool TesterFile::PrepareWorkingCopy(const std::function<void()>& step)
     });
 }
 
-// Damage is named first: a file that is damaged and computes a column is damaged above all.
-void TesterFile::CheckStructure()
-{
-    std::exception_ptr failure;
-    try {
-        DropWhatTheFileDeclares();
-    } catch (const EDatabaseError& error) {
-        // Dropping an index frees its pages, and so may meet damage there before the check does. The check tells
-        // damage from any other failure.
-        if (error.IsFileDamaged())
-            throw;
-        failure = std::current_exception();
-    }
-    RequirePagesFitTogether();
-    RefuseComputedColumns();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 namespace {
 
 /// The rest of a statement that gives the file's virtual generated columns, each as `columns` of `tables`. Virtual
@@ -203,6 +184,29 @@ const UnicodeString& IsKnownColumn()
 }
 
 } // namespace
+
+// Damage is named first: a file that is damaged and computes a column is damaged above all.
+void TesterFile::CheckStructure()
+{
+    UnicodeString known;
+    std::exception_ptr failure;
+    try {
+        // One under a known name refuses the file. Noted here, it is dropped as the others are, so that the check reads
+        // its table, and every page, as it reads those of a file without one.
+        known = ComputedColumn(L" AND " + IsKnownColumn());
+        DropWhatTheFileDeclares();
+    } catch (const EDatabaseError& error) {
+        // Dropping an index frees its pages, and so may meet damage there before the check does. The check tells
+        // damage from any other failure.
+        if (error.IsFileDamaged())
+            throw;
+        failure = std::current_exception();
+    }
+    RequirePagesFitTogether();
+    RefuseComputedColumns(known);
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 // Reads every page of the file once, and every row. It compares no index with its table, and no row with the key order
 // of a table without row ids: such a table is made anew afterwards from a full read, and no index is left to read
@@ -259,8 +263,7 @@ void TesterFile::DropWhatTheFileDeclares()
     });
 }
 
-// A column that another one uses can be dropped once that one is gone. What still names one is a constraint. A column
-// of the tester's stays too: without it, the file would read as if its values were empty.
+// A column that another one uses can be dropped once that one is gone. What still names one is a constraint.
 void TesterFile::DropVirtualColumns()
 {
     for (bool dropped = true; dropped;) {
@@ -268,7 +271,7 @@ void TesterFile::DropVirtualColumns()
         std::vector<UnicodeString> drops;
         fCheckQuery.GetSQL()->SetText(
             UnicodeString(L"SELECT printf('ALTER TABLE \"%w\" DROP COLUMN \"%w\"', tables.name, columns.name)") +
-            kVirtualColumns + L" AND NOT " + IsKnownColumn());
+            kVirtualColumns);
         for (fCheckQuery.Execute(); !fCheckQuery.GetEof(); fCheckQuery.Next())
             drops.push_back(fCheckQuery.GetField(0)->GetAsString());
         fCheckQuery.Close();
@@ -287,17 +290,25 @@ void TesterFile::DropVirtualColumns()
 // SQLite nor the user's Cancel can stop: one row may take any time. The tester app writes no such column. Any that
 // stays refuses the file, and not only those that the check computes (in SQLite 3.40 those with a type or NOT NULL):
 // which they are is SQLite's choice, and may change with its version.
-void TesterFile::RefuseComputedColumns()
+void TesterFile::RefuseComputedColumns(const UnicodeString& known)
 {
-    fCheckQuery.GetSQL()->SetText(UnicodeString(L"SELECT tables.name, columns.name") + kVirtualColumns + L" LIMIT 1");
+    const UnicodeString finding = known.IsEmpty() ? ComputedColumn({}) : known;
+    if (!finding.IsEmpty())
+        throw EDatabaseError(finding);
+}
+
+/// The message that names the file's first virtual column that meets `condition`, or nothing.
+UnicodeString TesterFile::ComputedColumn(const UnicodeString& condition)
+{
+    fCheckQuery.GetSQL()->SetText(UnicodeString(L"SELECT tables.name, columns.name") + kVirtualColumns + condition +
+                                  L" LIMIT 1");
     fCheckQuery.Execute();
     const UnicodeString finding =
         fCheckQuery.GetEof() ? UnicodeString()
                              : FormatText(UiText(L"IDS_ComputedColumn").c_str(), fCheckQuery.GetField(0)->GetAsString(),
                                           fCheckQuery.GetField(1)->GetAsString());
     fCheckQuery.Close();
-    if (!finding.IsEmpty())
-        throw EDatabaseError(finding);
+    return finding;
 }
 
 void TesterFile::RebuildTables()

@@ -36,9 +36,9 @@ public:
     /// table: a view could give any rows, and endless ones.
     void RequireTables();
     /// Drops the file's triggers, views, indexes and virtual generated columns, and raises when the file's pages do not
-    /// fit together, and then, naming it, where such a column stays: one that a constraint names, or one of the
-    /// tester's own, which would otherwise read as empty. SQLite reads past much of such damage, and would give rows
-    /// with values missing or changed, or no rows at all, as if the file were sound.
+    /// fit together, and then, naming it, where the file had such a column under a tester's name, which would otherwise
+    /// read as empty, or one stays, which a constraint names. SQLite reads past much of such damage, and would give
+    /// rows with values missing or changed, or no rows at all, as if the file were sound.
     void CheckStructure();
     /// Warns of columns whose declared type is not the expected one, and is then false. Notes which columns the file
     /// has. Calls `step` after each table.
@@ -97,7 +97,9 @@ private:
     void Connect(const UnicodeString& path);
     void DropWhatTheFileDeclares();
     void DropVirtualColumns();
-    void RefuseComputedColumns();
+    /// Raises `known` where it is a finding, else names a virtual column that stays.
+    void RefuseComputedColumns(const UnicodeString& known);
+    UnicodeString ComputedColumn(const UnicodeString& condition);
     void RequirePagesFitTogether();
     bool IsPlain(const UnicodeString& table);
     /// The clause after the table's name that makes a read take the table's own rows, never those of an index.

@@ -191,11 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(DamagedFileInLanguage, IsRefusedAsDamagedWhereverSQLiteMeetsTheDamage)
 {
     const std::size_t pageSize = PageSize(sample);
-    const auto withPageCount = [&](std::size_t count) {
-        std::string bytes = sample;
+    const auto withNumber = [](std::string bytes, std::size_t offset, std::size_t number) {
         for (int i = 0; i < 4; ++i)
-            bytes[28 + i] = static_cast<char>(count >> (24 - 8 * i));
+            bytes[offset + i] = static_cast<char>(number >> (24 - 8 * i));
         return bytes;
+    };
+    const auto withPageCount = [&](const std::string& bytes, std::size_t count) {
+        return withNumber(bytes, 28, count);
     };
     const auto swapped = [&](std::size_t first, std::size_t second) {
         std::string bytes = sample;
@@ -220,11 +222,18 @@ TEST_P(DamagedFileInLanguage, IsRefusedAsDamagedWhereverSQLiteMeetsTheDamage)
     std::string keptAndDamaged = changed("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql ="
                                          " substr(sql, 1, length(sql) - 1) || ', Cost INTEGER GENERATED ALWAYS AS (1)"
                                          " VIRTUAL, CHECK (Cost > 0))' WHERE name = 'tblResultsHeader'");
+    const std::string kept = keptAndDamaged;
     DropCellsFromCount(keptAndDamaged, FirstLeafOf(keptAndDamaged, testerFile, "tblCustomer"));
+    // A known column that the file computes refuses it, but the check reads the column's table and every page first.
+    const std::string computesRemark = changed("ALTER TABLE tblIDNumbers RENAME COLUMN Remark TO Note;"
+                                               " ALTER TABLE tblIDNumbers ADD COLUMN Remark VARCHAR2(100)"
+                                               " GENERATED ALWAYS AS (Note) VIRTUAL");
+    std::string remarkDamaged = computesRemark;
+    DropCellsFromCount(remarkDamaged, FirstLeafOf(remarkDamaged, testerFile, "tblIDNumbers"));
     const std::pair<const char*, std::string> kFiles[] = {
         {"cut short", sample.substr(0, 5 * pageSize + 100)},
-        {"too few pages in its header", withPageCount(3)},
-        {"too many pages in its header", withPageCount(sample.size() / pageSize + 1)},
+        {"too few pages in its header", withPageCount(sample, 3)},
+        {"too many pages in its header", withPageCount(sample, sample.size() / pageSize + 1)},
         {"a bit flipped in its schema", schemaFlipped},
         {"its first two pages swapped", swapped(1, 2)},
         {"two pages of a table swapped", swapped(7, 8)},
@@ -233,6 +242,10 @@ TEST_P(DamagedFileInLanguage, IsRefusedAsDamagedWhereverSQLiteMeetsTheDamage)
         {"no database", std::string(2 * pageSize, 'x')},
         {"an index damaged", indexDamaged},
         {"a table damaged beside a column that stays computed", keptAndDamaged},
+        {"its free pages miscounted beside a column that stays computed", withNumber(kept, 36, 1)},
+        {"a table damaged that computes a known column", remarkDamaged},
+        {"a page that no table uses, beside a known column that is computed",
+         withPageCount(computesRemark + std::string(pageSize, '\0'), computesRemark.size() / pageSize + 1)},
     };
     for (const auto& [name, bytes] : kFiles) {
         SCOPED_TRACE(name);
@@ -305,6 +318,12 @@ TEST_F(DamagedFile, IsRefusedAtOnceWhenItComputesAColumnThatCannotBeDropped)
         {results(4000) + computed("tblResults", "Remark VARCHAR2(128)",
                                   "(length(replace(hex(zeroblob(100000 + TestTime)), ''0'', ''ab''))) VIRTUAL,"
                                   " CHECK (Remark > 0)"),
+         L"In tblResults, the column Remark is computed"},
+        // Beside a table whose name would be taken for the count of findings of a check of the whole file.
+        {"CREATE TABLE \"1 more\" (x); " + results(4000) +
+             computed("tblResults", "Remark VARCHAR2(128)",
+                      "(length(replace(hex(zeroblob(100000 + TestTime)), ''0'', ''ab''))) VIRTUAL,"
+                      " CHECK (Remark > 0)"),
          L"In tblResults, the column Remark is computed"},
         // Half a second for each row.
         {results(40) + computed("tblResults", "Remark VARCHAR2(128)",
