@@ -22,8 +22,8 @@ CALL_LIMITS = {
     "_ARoObject.SetFloat": 22.4,
     "_CRoDatabase.CreateRecord": 21.9,
     "_CRoContainer.AddItem": 20.4,
-    "_CRoRecord._GetObject": 14.2,
-    "_ARoObject.GetInt64": 8.9,
+    "_CRoRecord._GetObject": 12.8,
+    "_ARoObject.GetInt64": 7.4,
     "_CRoDatabase.LoadRecord": 7.7,
     "_ARoObject.SetDateTime": 7.4,
     "_ARoObject.IsNull": 5.4,
@@ -32,14 +32,14 @@ CALL_LIMITS = {
     "_ARoObject.GetInteger": 3.9,
     "_ARoObject.Save": 3.9,
     "_CRoRecord._SetObject": 3.9,
-    "_ARoObject.GetAString": 2.9,
+    "_ARoObject.GetAString": 1.4,
     "_ARoObject.SetAMemo": 1.9,
     "_ARoObject.SetBoolean": 1.4,
     "_CRoDatabase.GenTestReportNo": 1.4,
     "_CRoContainer.GetCount": 0.9,
 }
 OTHER_CALLS_LIMIT = 0.4
-ALL_CALLS_LIMIT = 202.2
+ALL_CALLS_LIMIT = 197.7
 
 
 def run(program, tester_file):
