@@ -378,20 +378,21 @@ TEST_F(ImportValues, TheUserPicksOneCustomerForAllThatTheFileDoesNotList)
 }
 
 // The export writes an empty customer number both for a device without a customer and for the devices of a customer
-// whose number is empty. Which of them a test belongs to, the host's devices tell.
+// whose number is empty. Which of them a test belongs to, the host's devices tell, and where both have its ID number,
+// the customer's.
 TEST_F(ImportValues, ATestWithoutACustomerNumberFindsTheDeviceThatTheHostHasWithoutACustomer)
 {
     Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (5, NULL, 'Nameless');"
-            "INSERT INTO Device (DEV_NO, CUST_ID) VALUES ('Own', 5), ('Lab', NULL)");
+            "INSERT INTO Device (DEV_NO, CUST_ID) VALUES ('Own', 5), ('Lab', NULL), ('Both', NULL), ('Both', 5)");
     AddCustomer("", "Nameless");
-    for (const char* id : {"Own", "Lab", "New"}) {
+    for (const char* id : {"Own", "Lab", "Both", "New"}) {
         AddDevice(id, "");
         AddTest(id, "", 1, "2024-01-01");
     }
-    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 3")));
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 4")));
     EXPECT_EQ(Select("SELECT DEV_NO, CUST_ID, count(REPORT_ID) FROM Device LEFT JOIN TestReport USING (DEV_ID)"
                      " GROUP BY DEV_ID"),
-              "Own|5|1;Lab|NULL|1;New|5|1");
+              "Own|5|1;Lab|NULL|1;Both|NULL|0;Both|5|1;New|5|1");
 }
 
 // The file lists a customer under the empty number, but the test goes to the host's device without a customer.

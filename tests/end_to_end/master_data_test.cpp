@@ -605,6 +605,34 @@ TEST_F(MasterData, CustomersOfOneNameStayApartAndOneOfItsOwnNameIsFound)
     EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "3");
 }
 
+/// Whether the file holds its tests in the reverse order of its customers.
+class NewNamesakes : public MasterData, public testing::WithParamInterface<bool> {};
+
+// The tester made two customers of the host customer's name, under numbers that the host does not hold, each with a
+// device of the host device's ID number. The first of them to be imported is taken for the host customer, and the
+// other is made anew, whichever comes first: the two are never one customer, nor their tests one device's.
+TEST_P(NewNamesakes, AreNotBothTakenForTheHostsCustomer)
+{
+    Execute("INSERT INTO Customer (CUST_ID, CUST_NO, F_ACRONYM) VALUES (1, '7', 'Acme');"
+            "INSERT INTO Device (DEV_ID, DEV_NO, CUST_ID, SERIAL_NO) VALUES (1, 'D', 1, 'S1')");
+    std::vector<const char*> numbers{"8", "9"};
+    if (GetParam())
+        std::ranges::reverse(numbers);
+    for (const char* number : numbers) {
+        AddCustomer(number, "Acme");
+        AddDevice("D", number);
+        AddTest("D", number, 1, "2024-01-01");
+    }
+    EXPECT_THAT(Import(), ElementsAre(Says(L"imported: 2")));
+    EXPECT_EQ(Select("SELECT count(*) FROM Customer"), "2");
+    EXPECT_EQ(Select("SELECT CUST_ID > 1, count(*), count(DISTINCT DEV_ID) FROM TestReport JOIN Device USING (DEV_ID)"
+                     " GROUP BY CUST_ID > 1 ORDER BY 1"),
+              "0|1|1;1|1|1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Import, NewNamesakes, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Reversed" : "InTheFilesOrder"; });
+
 // The host stores a customer number in its plain form, "0001" as "1", and finds each customer of one name by it: where
 // the file lists only one of them, and where it lists one under its number and the other under a new one, which takes
 // the host customer that the file does not claim, although its first test comes first. Each step's value tells its
