@@ -139,6 +139,9 @@ TEST_F(Export, WritesACustomerOnlyWithADeviceAndNoFileWithoutAny)
          "3|Müller"},
         {"SELECT DEV_ID FROM Device WHERE CUST_ID IN (2, 4, 5)", L"0 of 4 devices exported.",
          L":\nO'Neil (23): 1\nSolo (5): S (2 devices)\nZeta (23): Z", "", ""},
+        // A device without a customer is no file of its own, and is counted among those listed.
+        {"SELECT DEV_ID FROM Device WHERE CUST_ID IN (2, 4, 5) OR CUST_ID IS NULL", L"0 of 5 devices exported.",
+         L":\nO'Neil (23): 1\nSolo (5): S (2 devices)\nZeta (23): Z", "", ""},
     };
     for (const auto& [list, counted, named, devices, customers] : kCases) {
         SCOPED_TRACE(list);

@@ -111,15 +111,16 @@ int TDataModule_Export::RunExport()
     return fWrittenDevices;
 }
 
+// Counts every device that was listed, also those without a customer that are not written when no other is left.
 UnicodeString TDataModule_Export::CountMessage() const
 {
     if (fUntoldDevices == 0)
         return fWrittenDevices > 0 ? IntToStr(fWrittenDevices) + UiText(L"IDS_ExportDevCounter")
                                    : UiText(L"IDS_ExportDevCounterZero");
     constexpr std::size_t kMostNamed = 20; // So that the message fits on the screen.
-    UnicodeString text =
-        FormatText(UiText(L"IDS_ExportDevCounterOf").c_str(), fWrittenDevices, fWrittenDevices + fUntoldDevices) +
-        UiText(L"IDS_ExportUntold");
+    UnicodeString text = FormatText(UiText(L"IDS_ExportDevCounterOf").c_str(), fWrittenDevices,
+                                    static_cast<int>(fDevices.size()) + fUntoldDevices) +
+                         UiText(L"IDS_ExportUntold");
     for (std::size_t line = 0; line < std::min(fUntold.size(), kMostNamed); ++line) {
         const auto& [name, count] = fUntold[line];
         text += L"\n" + name;
