@@ -26,6 +26,9 @@ struct Settings {
     /// The database's country, by its ISO 3166 number.
     int Country = 276;
     bool SupportsTaskKinds = true;
+    /// Whether a date read without its time, such as a report's test date, comes as its day alone. Otherwise every
+    /// date keeps its time of day, which tells two tests of one day apart.
+    bool DatesReadAsDays = false;
     /// 5 is the right to import, 6 the right to export.
     std::set<int> Rights = {5, 6};
     /// The current device list, which the add-in exports.

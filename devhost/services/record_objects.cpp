@@ -4,6 +4,8 @@
 #include "host/protocol/definition_records.h"
 #include "platform/rtl/format.h"
 
+#include <cmath>
+
 namespace DevHost {
 namespace {
 
@@ -58,9 +60,11 @@ void ServeFields(Host& host)
     service.Serve<RoObject::GetInteger>(GetField<Integer, ToInt32>);
     service.Serve<RoObject::GetInt64>(GetField<Integer, ToInteger>);
     service.Serve<RoObject::GetFloat>(GetField<Float, ToFloat>);
-    // Dates keep their time of day in every mode: it tells two tests of one day apart.
-    service.Serve<RoObject::GetDateTime>(
-        [](RecordObject& object, int field, int) { return GetField<DateTime, ToDateTime>(object, field); });
+    service.Serve<RoObject::GetDateTime>([&host](RecordObject& object, int field, int mode) {
+        constexpr int kDateAlone = 0;
+        const auto dateTime = GetField<DateTime, ToDateTime>(object, field);
+        return mode == kDateAlone && host.GetSettings().DatesReadAsDays ? std::trunc(dateTime) : dateTime;
+    });
     service.Serve<RoObject::IsNull>(
         [](RecordObject& object, int field) { return IsNull(object.GetRecord()->Get(field)); });
 

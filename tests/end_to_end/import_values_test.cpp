@@ -560,6 +560,11 @@ TEST_F(ImportValues, ARunEndsWhereRunsOfOneTestEachEnd)
         // Later on the moved one's day, the newest test, and one older than all.
         importInBothWays(
             {{7, "2024-06-03 12:00:00", "F"}, {8, "2025-02-01 07:30:00", "OK"}, {9, "2020-01-01 08:00:00", "OK"}});
+        // Two tests of a new day, the later one first, from a host that gives a test date as its day alone: the repair
+        // that passed in the afternoon keeps what it set against the failure of the morning.
+        host.GetSettings().DatesReadAsDays = true;
+        importInBothWays({{10, "2025-03-04 15:00:00", "OK"}, {11, "2025-03-04 09:00:00", "F"}});
+        host.GetSettings().DatesReadAsDays = false;
     }
 }
 
